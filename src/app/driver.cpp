@@ -1,0 +1,373 @@
+#include "app/driver.h"
+
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "core/record_fields.h"
+#include "core/records.h"
+#include "flow/main_screen.h"
+#include "platform/clip_player.h"
+#include "platform/grid.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/number_text.h"
+#include "platform/particles.h"
+#include "platform/progress_bar.h"
+#include "platform/sound_player.h"
+#include "platform/viewport.h"
+
+namespace murk {
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+constexpr double EPSILON = 1e-9;
+
+std::vector<std::string> split_words(std::string_view line) {
+  std::vector<std::string> words;
+  std::istringstream stream{std::string(line)};
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+bool parse_real(const std::string& text, double& value) {
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size();
+}
+
+bool parse_int(const std::string& text, int& value) {
+  char* end = nullptr;
+  const long parsed = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || end != text.c_str() + text.size()) return false;
+  value = static_cast<int>(parsed);
+  return true;
+}
+
+// A whole number, or the name of an enumerator of one of the game's kinds.
+bool parse_kind(const std::string& text, int& value) {
+  if (parse_int(text, value)) return true;
+  if (auto named = enumerator_value(text)) {
+    value = *named;
+    return true;
+  }
+  return false;
+}
+
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\\') {
+      out += "\\\\";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+const char* truth(bool value) { return value ? "true" : "false"; }
+
+int* main_field(Main& main, std::string_view name) {
+  if (name == "Main.double_strike_attacks_left") return &main.double_strike_attacks_left;
+  if (name == "Main.whirlwind_attacks_left") return &main.whirlwind_attacks_left;
+  return nullptr;
+}
+
+int* record_field(std::string_view name) {
+  for (const RecordField& field : record_fields()) {
+    if (name.size() == field.record.size() + 1 + field.field.size() &&
+        name.substr(0, field.record.size()) == field.record && name[field.record.size()] == '.' &&
+        name.substr(field.record.size() + 1) == field.field) {
+      return field.value;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Driver::Driver() {
+  reset_records();
+  host_ = std::make_unique<ScreenHost>(audio_, random_, [](Services& services) {
+    return std::make_unique<Main>(services);
+  });
+}
+
+Driver::~Driver() = default;
+
+Main& Driver::main() { return static_cast<Main&>(host_->screen()); }
+
+Driver::Outcome Driver::fail(std::string message) {
+  error_ = std::move(message);
+  return Outcome::FAILED;
+}
+
+Driver::Outcome Driver::check_draws() {
+  std::string error = random_.take_error();
+  if (!error.empty()) return fail(error);
+  return host_->quit_requested() ? Outcome::QUIT : Outcome::GOING_ON;
+}
+
+Driver::Outcome Driver::run_frame(double dt) {
+  host_->frame(dt);
+  time_ += dt;
+  return check_draws();
+}
+
+Driver::Outcome Driver::advance(double seconds) {
+  double left = seconds;
+  while (left > EPSILON) {
+    const double dt = left < FRAME + EPSILON ? left : FRAME;
+    if (Outcome outcome = run_frame(dt); outcome != Outcome::GOING_ON) return outcome;
+    left -= dt;
+  }
+  return Outcome::GOING_ON;
+}
+
+Element* Driver::element(const std::string& path) { return host_->screen().root().find(path); }
+
+Driver::Outcome Driver::press(const std::string& path, std::ostream& out) {
+  Element* target = element(path);
+  if (!target) return fail("no element at " + path);
+  Button* button = target->as_button();
+  if (!button) return fail(path + " is not a button");
+  if (!button->visible()) return fail(path + " is not visible");
+  if (!button->enabled) return fail(path + " is disabled");
+  button->set_held(true);
+  button->set_held(false);
+  button->press();
+  host_->apply_rebuild();
+  Outcome outcome = check_draws();
+  if (outcome == Outcome::QUIT) out << "quit\n";
+  return outcome;
+}
+
+Driver::Outcome Driver::call(const std::vector<std::string>& words) {
+  const std::string& op = words[1];
+  std::vector<int> args;
+  for (std::size_t i = 2; i < words.size(); ++i) {
+    int value = 0;
+    if (!parse_kind(words[i], value)) return fail("not a whole number or kind: " + words[i]);
+    args.push_back(value);
+  }
+  auto expect = [&](std::size_t count) { return args.size() == count; };
+  Main& game = main();
+  if (op == "Main.init" && expect(0)) {
+    game.init();
+  } else if (op == "Main.descend" && expect(0)) {
+    game.descend();
+  } else if (op == "Main.start_over" && expect(0)) {
+    game.start_over();
+  } else if (op == "Main.show_room_choice" && expect(0)) {
+    game.show_room_choice();
+  } else if (op == "Main.heal" && expect(1)) {
+    game.heal(args[0]);
+  } else if (op == "Main.replenish_stamina" && expect(1)) {
+    game.replenish_stamina(args[0]);
+  } else if (op == "Main.show_level_up" && expect(0)) {
+    game.show_level_up();
+  } else if (op == "PlayerStats.init" && expect(0)) {
+    game.player_stats().init();
+  } else {
+    return fail("unknown operation or wrong arguments: " + op);
+  }
+  host_->apply_rebuild();
+  return check_draws();
+}
+
+Driver::Outcome Driver::get(const std::string& name, std::ostream& out) {
+  if (int* field = record_field(name)) {
+    out << *field << '\n';
+  } else if (int* counter = main_field(main(), name)) {
+    out << *counter << '\n';
+  } else {
+    return fail("unknown field " + name);
+  }
+  return Outcome::GOING_ON;
+}
+
+Driver::Outcome Driver::set(const std::string& name, const std::string& text) {
+  int value = 0;
+  if (!parse_kind(text, value)) return fail("not a whole number or kind: " + text);
+  int* field = record_field(name);
+  if (!field) field = main_field(main(), name);
+  if (!field) return fail("unknown field " + name);
+  *field = value;
+  return Outcome::GOING_ON;
+}
+
+Driver::Outcome Driver::prop(const std::string& path, const std::string& name, std::ostream& out) {
+  Element* target = element(path);
+  if (!target) return fail("no element at " + path);
+  auto* bar = dynamic_cast<ProgressBar*>(target);
+  auto* sound = dynamic_cast<SoundPlayer*>(target);
+  auto* emitter = dynamic_cast<ParticleEmitter*>(target);
+  auto* camera = dynamic_cast<Camera*>(target);
+  if (auto* viewport = dynamic_cast<Viewport*>(target); viewport && !camera) {
+    camera = &viewport->camera();
+  }
+  if (name == "x") {
+    out << number_text(target->position.x);
+  } else if (name == "y") {
+    out << number_text(target->position.y);
+  } else if (name == "scale_x") {
+    out << number_text(target->scale.x);
+  } else if (name == "scale_y") {
+    out << number_text(target->scale.y);
+  } else if (name == "opacity") {
+    out << number_text(target->opacity());
+  } else if (name == "value" && bar) {
+    out << number_text(bar->value);
+  } else if (name == "max" && bar) {
+    out << number_text(bar->max);
+  } else if (name == "width") {
+    out << number_text(target->size.x);
+  } else if (name == "columns" && dynamic_cast<Grid*>(target)) {
+    out << dynamic_cast<Grid*>(target)->columns;
+  } else if (name == "image" && dynamic_cast<Image*>(target)) {
+    out << dynamic_cast<Image*>(target)->picture;
+  } else if (name == "image" && target->as_button()) {
+    out << target->as_button()->looks.normal;
+  } else if (name == "emitting" && emitter) {
+    out << truth(emitter->emitting);
+  } else if (name == "animation") {
+    out << (target->clips_if_any() ? target->clips_if_any()->last_played() : std::string());
+  } else if (name == "playing" && sound) {
+    out << truth(sound->playing());
+  } else if (name == "position" && sound) {
+    out << number_text(sound->position());
+  } else if (name == "stream" && sound) {
+    out << sound->stream();
+  } else if (name == "pitch" && sound) {
+    out << number_text(sound->pitch());
+  } else if (name == "offset_x" && camera) {
+    out << number_text(camera->offset.x);
+  } else if (name == "offset_y" && camera) {
+    out << number_text(camera->offset.y);
+  } else {
+    return fail(path + " has no property " + name);
+  }
+  out << '\n';
+  return Outcome::GOING_ON;
+}
+
+Driver::Outcome Driver::dispatch(const std::vector<std::string>& words, std::ostream& out) {
+  const std::string& command = words[0];
+  const std::size_t arguments = words.size() - 1;
+  auto wrong = [&] { return fail("wrong arguments for " + command); };
+
+  if (command == "advance" || command == "frame") {
+    double seconds = 0.0;
+    if (arguments != 1 || !parse_real(words[1], seconds) || seconds < 0.0) return wrong();
+    return command == "advance" ? advance(seconds) : run_frame(seconds);
+  }
+  if (command == "draw" || command == "drawf") {
+    if (arguments == 0) return wrong();
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      double real = 0.0;
+      int whole = 0;
+      if (command == "draw" ? !parse_int(words[i], whole) : !parse_real(words[i], real)) {
+        return fail("not a number: " + words[i]);
+      }
+      if (command == "draw") {
+        random_.queue_int(whole);
+      } else {
+        random_.queue_real(real);
+      }
+    }
+    return Outcome::GOING_ON;
+  }
+  if (command == "seed") {
+    int seed = 0;
+    if (arguments != 1 || !parse_int(words[1], seed)) return wrong();
+    random_.seed(static_cast<std::uint64_t>(seed));
+    return Outcome::GOING_ON;
+  }
+  if (command == "call") return arguments >= 1 ? call(words) : wrong();
+  if (command == "get") return arguments == 1 ? get(words[1], out) : wrong();
+  if (command == "set") return arguments == 2 ? set(words[1], words[2]) : wrong();
+  if (command == "prop") return arguments == 2 ? prop(words[1], words[2], out) : wrong();
+  if (command == "sounds") {
+    if (arguments != 0) return wrong();
+    for (const std::string& path : audio_.take_started()) out << path << '\n';
+    out << "end\n";
+    return Outcome::GOING_ON;
+  }
+  if (command == "time") {
+    if (arguments != 0) return wrong();
+    out << number_text(time_) << '\n';
+    return Outcome::GOING_ON;
+  }
+  if (command == "state") {
+    if (arguments != 0) return wrong();
+    std::string_view record;
+    out << '{';
+    for (const RecordField& field : record_fields()) {
+      if (field.record != record) {
+        out << (record.empty() ? "" : "},") << '"' << field.record << "\":{";
+        record = field.record;
+      } else {
+        out << ',';
+      }
+      out << '"' << field.field << "\":" << *field.value;
+    }
+    out << "}}\n";
+    return Outcome::GOING_ON;
+  }
+
+  if (arguments != 1) return fail("unknown command or wrong arguments: " + command);
+  const std::string& path = words[1];
+  if (command == "press") return press(path, out);
+  Element* target = element(path);
+  if (!target) return fail("no element at " + path);
+  if (command == "pressable") {
+    out << truth(target->as_button() && target->as_button()->pressable()) << '\n';
+  } else if (command == "visible") {
+    out << truth(target->visible()) << '\n';
+  } else if (command == "shown") {
+    out << truth(target->shown) << '\n';
+  } else if (command == "enabled") {
+    if (!target->as_button()) return fail(path + " is not a button");
+    out << truth(target->as_button()->enabled) << '\n';
+  } else if (command == "text") {
+    if (auto* label = dynamic_cast<Label*>(target)) {
+      out << escaped(label->text) << '\n';
+    } else if (Button* button = target->as_button()) {
+      out << escaped(button->text) << '\n';
+    } else {
+      return fail(path + " has no text");
+    }
+  } else {
+    return fail("unknown command: " + command);
+  }
+  return Outcome::GOING_ON;
+}
+
+Driver::Outcome Driver::run_line(std::string_view line, std::ostream& out) {
+  const auto words = split_words(line);
+  if (words.empty() || words[0][0] == '#') return Outcome::GOING_ON;
+  return dispatch(words, out);
+}
+
+int Driver::run_script(std::istream& script, std::ostream& out, std::ostream& err) {
+  int number = 0;
+  for (std::string line; std::getline(script, line);) {
+    ++number;
+    switch (run_line(line, out)) {
+      case Outcome::GOING_ON: break;
+      case Outcome::QUIT: return 0;
+      case Outcome::FAILED:
+        out.flush();
+        err << "error: line " << number << ": " << error_ << '\n';
+        return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace murk

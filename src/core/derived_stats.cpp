@@ -1,0 +1,33 @@
+#include "core/derived_stats.h"
+
+#include <algorithm>
+
+#include "core/records.h"
+
+namespace murk {
+
+int half_strength(const PlayerRecord& player) { return player.strength / 2; }
+
+int attack_figure(const PlayerRecord& player) {
+  return half_strength(player) + player.attack_base +
+         ItemTable::value(player.current_weapon_ore, player.current_weapon);
+}
+
+void refresh_derived_stats(PlayerRecord& player, int enemy_defense) {
+  player.hp_max = player.hp_base + 2 * player.vitality;
+  player.stamina_max = player.stamina_base + player.endurance;
+  player.defense = ItemTable::value(player.current_armor_ore, player.current_armor) +
+                   SkillTable::iron_skin_defense_bonus[player.iron_skin];
+  player.damage = std::max(0, attack_figure(player) - enemy_defense);
+  player.hit_chance = WeaponTable::hit_chance[player.current_weapon] + 4 * player.dexterity +
+                      SkillTable::focus_hit_chance_bonus[player.focus];
+  player.crit_chance = WeaponTable::crit_chance[player.current_weapon] + 5 * player.dexterity +
+                       SkillTable::critical_eye_crit_chance_bonus[player.critical_eye];
+}
+
+int experience_requirement(int level) {
+  const int squared = level * level;
+  return squared == 0 ? 1 : squared;
+}
+
+}  // namespace murk

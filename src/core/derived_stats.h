@@ -1,0 +1,22 @@
+#pragma once
+// The derived statistics of the character, computed in this one place from the record, the
+// equipment, the skills and the current enemy.
+
+namespace murk {
+
+struct PlayerRecord;
+
+// Half of the strength, the fraction dropped toward zero.
+int half_strength(const PlayerRecord& player);
+
+// The attack figure shown on the panel: strength, base attack and weapon. Not stored.
+int attack_figure(const PlayerRecord& player);
+
+// Recomputes hp_max, stamina_max, defense, damage (against `enemy_defense`), hit_chance and
+// crit_chance of `player`.
+void refresh_derived_stats(PlayerRecord& player, int enemy_defense);
+
+// The experience the next level needs: level squared, at least 1.
+int experience_requirement(int level);
+
+}  // namespace murk

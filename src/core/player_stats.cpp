@@ -1,0 +1,158 @@
+#include "core/player_stats.h"
+
+#include <string>
+
+#include "core/derived_stats.h"
+#include "core/records.h"
+#include "core/ui_kit.h"
+
+namespace murk {
+
+namespace layout {
+constexpr Rect COLUMN{16, 100, 328, 675};
+constexpr double LEFT = 40;
+constexpr double VALUE_X = 196;
+constexpr double VALUE_W = 128;
+constexpr double ROW = 36;
+constexpr Rect LEVEL{40, 116, 280, 48};
+constexpr Rect XP_BAR{40, 170, 284, 30};
+constexpr double FIRST_ROW = 216;
+constexpr double BAR_PIXELS_PER_POINT = 15;
+constexpr double BAR_LEFT = 40;
+constexpr double BAR_HEIGHT = 40;
+constexpr double HP_Y = 924;
+constexpr double STAMINA_Y = 998;
+constexpr double BAR_CAPTION_RISE = 26;
+constexpr Rect HIT_FLASH{196, 0, 128, 40};
+constexpr Rect CRIT_FLASH{196, 0, 128, 40};
+}  // namespace layout
+
+std::string fraction_text(int current, int maximum) {
+  return std::to_string(current) + "/" + std::to_string(maximum);
+}
+
+PlayerStats::PlayerStats() : Element("PlayerStats") {
+  build_column();
+  build_bars();
+}
+
+Label& PlayerStats::stat_row(const char* name, const char* caption, double y) {
+  ui::label(*this, std::string(name) + "Caption", caption, {layout::LEFT, y, 150, layout::ROW},
+            ui::BODY * 0.9, Align::LEFT, ui::DIM_BONE);
+  return ui::label(*this, name, "", {layout::VALUE_X, y, layout::VALUE_W, layout::ROW},
+                   ui::BODY * 0.9, Align::RIGHT, ui::BONE, true);
+}
+
+void PlayerStats::build_column() {
+  ui::panel(*this, "Panel", layout::COLUMN);
+  level_ = &ui::label(*this, "Level", "", layout::LEVEL, ui::HEADING, Align::LEFT, ui::GOLD, true);
+  xp_bar_ = &ui::bar(*this, "XpBar", "bar-xp", layout::XP_BAR);
+
+  double y = layout::FIRST_ROW;
+  auto next = [&y](double rows = 1.0) {
+    const double here = y;
+    y += layout::ROW * rows;
+    return here;
+  };
+  strength_ = &stat_row("Strength", "Strength", next());
+  dexterity_ = &stat_row("Dexterity", "Dexterity", next());
+  vitality_ = &stat_row("Vitality", "Vitality", next());
+  endurance_ = &stat_row("Endurance", "Endurance", next(1.3));
+
+  auto equipment = [this, &next](const char* name, const char* caption) {
+    ui::label(*this, std::string(name) + "Caption", caption,
+              {layout::LEFT, next(0.8), 280, layout::ROW}, ui::SMALL, Align::LEFT, ui::DIM_BONE);
+    return &ui::label(*this, name, "", {layout::LEFT, next(), 284, layout::ROW}, ui::BODY * 0.9,
+                      Align::LEFT, ui::GOLD, true);
+  };
+  weapon_ = equipment("Weapon", "Weapon");
+  armor_ = equipment("Armor", "Armor");
+  next(0.3);
+
+  attack_ = &stat_row("Attack", "Attack", next());
+  defense_ = &stat_row("Defense", "Defense", next());
+  damage_ = &stat_row("Damage", "Damage", next());
+  hit_ = &stat_row("Hit", "Hit", next());
+  crit_ = &stat_row("Crit", "Crit", next());
+
+  auto flash = [this](const char* name, const char* text, Rect area, Color tint) {
+    Label& made = ui::label(*this, name, text, area, ui::BODY, Align::CENTER, tint, true);
+    made.pivot = {area.w / 2, area.h / 2};
+    made.hide();
+    return &made;
+  };
+  hit_label_ = flash("HitLabel", "Hit!", {layout::HIT_FLASH.x, hit_->position.y,
+                                          layout::HIT_FLASH.w, layout::HIT_FLASH.h},
+                     ui::BONE);
+  crit_label_ = flash("CritLabel", "Crit!", {layout::CRIT_FLASH.x, crit_->position.y,
+                                             layout::CRIT_FLASH.w, layout::CRIT_FLASH.h},
+                      ui::GOLD);
+
+  auto& level_effect = add<ParticleEmitter>(
+      "LevelEffect", ParticleLook{"assets/particles/sparkle.webp", {40, 110, 280, 60}, 0, 1.2,
+                                  {-60, -140}, {60, -40}, {0, 60}, 28, 8, ui::GOLD, 0.1, 40});
+  (void)level_effect;
+}
+
+void PlayerStats::build_bars() {
+  auto make = [this](const char* name, const char* caption, const char* fill, double y) {
+    ui::label(*this, std::string(name) + "Caption", caption,
+              {layout::BAR_LEFT, y - layout::BAR_CAPTION_RISE, 200, 26}, ui::SMALL, Align::LEFT,
+              ui::DIM_BONE);
+    ProgressBar& made = ui::bar(*this, name, fill, {layout::BAR_LEFT, y, 60, layout::BAR_HEIGHT});
+    ParticleEmitter& heal = made.add<ParticleEmitter>(
+        "HealEffect", ParticleLook{"assets/particles/sparkle.webp", {0, 0, 60, layout::BAR_HEIGHT},
+                                   0, 0.9, {-20, -90}, {20, -30}, {0, 0}, 22, 6,
+                                   Color{0.7, 1.0, 0.75, 1.0}, 0.1, 24});
+    return std::pair{&made, &heal};
+  };
+  std::tie(hp_bar_, hp_heal_effect_) = make("HpBar", "HP", "bar-hp", layout::HP_Y);
+  hp_bar_->add<ParticleEmitter>(
+      "HitEffect", ParticleLook{"assets/particles/blood.webp", {0, 0, 60, layout::BAR_HEIGHT}, 0,
+                                0.7, {-80, -120}, {80, 20}, {0, 300}, 18, 6, WHITE, 0.05, 20});
+  std::tie(stamina_bar_, stamina_heal_effect_) =
+      make("StaminaBar", "Stamina", "bar-stamina", layout::STAMINA_Y);
+}
+
+void PlayerStats::init() {
+  refresh_derived_stats(Player, EnemyTable::defense[Enemy.current]);
+
+  level_->text = "Level: " + std::to_string(Player.level);
+
+  xp_bar_->max = Player.xp_to_next_level;
+  xp_bar_->value = Player.xp;
+  ui::bar_text(*xp_bar_).text = fraction_text(Player.xp, Player.xp_to_next_level);
+
+  auto redraw_bar = [](ProgressBar& bar, int current, int maximum) {
+    const double width = layout::BAR_PIXELS_PER_POINT * maximum;
+    bar.set_width(width);
+    bar.max = maximum;
+    bar.value = current;
+    Label& text = ui::bar_text(bar);
+    text.size.x = width;
+    text.text = fraction_text(current, maximum);
+    for (const auto& child : bar.children()) {
+      if (auto* effect = dynamic_cast<ParticleEmitter*>(child.get())) effect->look.area.w = width;
+    }
+  };
+  redraw_bar(*hp_bar_, Player.hp_current, Player.hp_max);
+  redraw_bar(*stamina_bar_, Player.stamina_current, Player.stamina_max);
+
+  strength_->text = std::to_string(Player.strength);
+  dexterity_->text = std::to_string(Player.dexterity);
+  vitality_->text = std::to_string(Player.vitality);
+  endurance_->text = std::to_string(Player.endurance);
+
+  weapon_->text = std::string(OreTable::ore_name[Player.current_weapon_ore]) + " " +
+                  std::string(WeaponTable::weapon_name[Player.current_weapon]);
+  armor_->text = std::string(OreTable::ore_name[Player.current_armor_ore]) + " " +
+                 std::string(ArmorTable::armor_name[Player.current_armor]);
+
+  attack_->text = std::to_string(attack_figure(Player));
+  defense_->text = std::to_string(Player.defense);
+  damage_->text = std::to_string(Player.damage);
+  hit_->text = std::to_string(Player.hit_chance) + "%";
+  crit_->text = std::to_string(Player.crit_chance) + "%";
+}
+
+}  // namespace murk

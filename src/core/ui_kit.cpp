@@ -1,0 +1,113 @@
+#include "core/ui_kit.h"
+
+namespace murk::ui {
+
+namespace {
+constexpr double PANEL_MARGIN = 40.0;
+constexpr double BUTTON_MARGIN = 28.0;
+constexpr double BAR_MARGIN = 12.0;
+
+template <class T>
+T& place(T& element, Rect area) {
+  element.position = {area.x, area.y};
+  return element;
+}
+}  // namespace
+
+Image& panel(Element& parent, std::string name, Rect area) {
+  return place(parent.add<Image>(std::move(name), "assets/ui/panel.webp", Vec2{area.w, area.h},
+                                 PANEL_MARGIN),
+               area);
+}
+
+Image& dim(Element& parent, std::string name) {
+  return parent.add<Image>(std::move(name), "assets/ui/dim.webp", Vec2{1920, 1080});
+}
+
+Label& label(Element& parent, std::string name, std::string text, Rect area, double size,
+             Align align, Color color, bool bold) {
+  Label& made = place(parent.add<Label>(std::move(name), std::move(text),
+                                        TextStyle{size, bold, align, true}, Vec2{area.w, area.h}),
+                      area);
+  made.text_color = color;
+  return made;
+}
+
+Button& text_button(Element& parent, std::string name, std::string caption, Rect area) {
+  Button& button = place(parent.add<Button>(std::move(name),
+                                            ButtonLooks{"assets/ui/button.webp",
+                                                        "assets/ui/button-hover.webp",
+                                                        "assets/ui/button-pressed.webp",
+                                                        "assets/ui/button-disabled.webp",
+                                                        BUTTON_MARGIN},
+                                            Vec2{area.w, area.h}),
+                         area);
+  button.text = std::move(caption);
+  button.text_color = GOLD;
+  return button;
+}
+
+Button& round_button(Element& parent, std::string name, std::string glyph, Rect area) {
+  Button& button = place(parent.add<Button>(std::move(name),
+                                            ButtonLooks{"assets/ui/round-button.webp",
+                                                        "assets/ui/round-button-hover.webp",
+                                                        "assets/ui/round-button-pressed.webp",
+                                                        "", 0.0},
+                                            Vec2{area.w, area.h}),
+                         area);
+  const double inset = area.w * 0.2;
+  button.add<Image>("Glyph", "assets/ui/" + glyph + ".webp",
+                    Vec2{area.w - 2 * inset, area.h - 2 * inset})
+      .position = {inset, inset};
+  return button;
+}
+
+Button& card(Element& parent, std::string name, Rect area) {
+  return place(parent.add<Button>(std::move(name),
+                                  ButtonLooks{"assets/ui/card.webp", "assets/ui/card-hover.webp",
+                                              "assets/ui/card-pressed.webp",
+                                              "assets/ui/card-disabled.webp", PANEL_MARGIN},
+                                  Vec2{area.w, area.h}),
+               area);
+}
+
+Element& dialog(Element& parent, std::string name, Rect area) {
+  Element& made = parent.add<Element>(std::move(name));
+  dim(made, "Dim");
+  panel(made, "Panel", area);
+  return made;
+}
+
+Element& point_row(Element& parent, std::string name, std::string title, double x, double y,
+                   double width) {
+  Element& row = parent.add<Element>(std::move(name));
+  row.position = {x, y};
+  constexpr double HEIGHT = 64;
+  constexpr double BUTTON = 56;
+  label(row, "Name", std::move(title), {0, 0, 260, 36}, BODY, Align::LEFT, GOLD, true);
+  label(row, "Description", "", {0, 36, width - 300, 28}, SMALL, Align::LEFT, DIM_BONE);
+  constexpr double VALUE = 72;
+  constexpr double GAP = 8;
+  const double increase_x = width - BUTTON;
+  const double value_x = increase_x - GAP - VALUE;
+  text_button(row, "Decrease", "-", {value_x - GAP - BUTTON, 4, BUTTON, BUTTON});
+  label(row, "CurrentValue", "", {value_x, 8, VALUE, 48}, HEADING, Align::CENTER, BONE, true);
+  text_button(row, "Increase", "+", {increase_x, 4, BUTTON, BUTTON});
+  row.size = {width, HEIGHT};
+  return row;
+}
+
+ProgressBar& bar(Element& parent, std::string name, std::string fill, Rect area) {
+  ProgressBar& made = place(parent.add<ProgressBar>(std::move(name), "assets/ui/bar-back.webp",
+                                                    "assets/ui/" + fill + ".webp", area.w, area.h,
+                                                    BAR_MARGIN),
+                            area);
+  made.add<Label>("Text", "", TextStyle{area.h * 0.72, true, Align::CENTER, true},
+                  Vec2{area.w, area.h})
+      .text_color = BONE;
+  return made;
+}
+
+Label& bar_text(ProgressBar& bar) { return static_cast<Label&>(bar.at("Text")); }
+
+}  // namespace murk::ui

@@ -1,0 +1,42 @@
+#pragma once
+// The game's look, shared by every screen: colours, type sizes, and the panels, buttons and
+// bars built from the interface pictures.
+#include <string>
+
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/progress_bar.h"
+
+namespace murk::ui {
+
+constexpr Color BONE{0.98, 0.95, 0.84, 1.0};
+constexpr Color GOLD{1.0, 0.88, 0.54, 1.0};
+constexpr Color DIM_BONE{0.72, 0.66, 0.55, 1.0};
+constexpr Color BLOOD{1.0, 0.45, 0.40, 1.0};
+constexpr Color VIOLET_BLACK{0.027, 0.012, 0.039, 1.0};
+
+constexpr double SMALL = 24.0;
+constexpr double BODY = 30.0;
+constexpr double HEADING = 40.0;
+constexpr double BANNER = 72.0;
+
+Image& panel(Element& parent, std::string name, Rect area);
+// A translucent black layer over the whole screen, behind dialogs.
+Image& dim(Element& parent, std::string name);
+Label& label(Element& parent, std::string name, std::string text, Rect area, double size,
+             Align align = Align::LEFT, Color color = BONE, bool bold = false);
+Button& text_button(Element& parent, std::string name, std::string caption, Rect area);
+Button& round_button(Element& parent, std::string name, std::string glyph, Rect area);
+Button& card(Element& parent, std::string name, Rect area);
+// A screen shown over the others: a dimmed backdrop and a centred panel of `panel` size.
+// Children are placed in screen coordinates.
+Element& dialog(Element& parent, std::string name, Rect panel);
+// A row of a point screen: `Name`, `Description`, `CurrentValue`, `Increase` and `Decrease`.
+Element& point_row(Element& parent, std::string name, std::string title, double x, double y,
+                   double width);
+// A bar and its `Text` label laid over it, as wide as the bar.
+ProgressBar& bar(Element& parent, std::string name, std::string fill, Rect area);
+Label& bar_text(ProgressBar& bar);
+
+}  // namespace murk::ui

@@ -1,0 +1,264 @@
+#include "flow/main_screen.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/derived_stats.h"
+#include "core/records.h"
+#include "core/ui_kit.h"
+#include "flow/transitions.h"
+#include "platform/clip_player.h"
+#include "platform/image.h"
+
+namespace murk {
+
+namespace layout {
+constexpr Rect STAGE{360, 100, 1200, 675};
+constexpr Rect STAGE_FRAME{340, 80, 1240, 715};
+constexpr Rect ALERT{0, 752, 1920, 200};
+constexpr Rect LEVEL_LABEL{560, 22, 800, 56};
+constexpr Rect FPS_LABEL{20, 20, 240, 32};
+constexpr Rect MENU_BUTTON{1816, 12, 80, 80};
+constexpr Rect FOG_TOGGLE{1720, 12, 80, 80};
+constexpr Rect VIEW_SKILLS{1624, 12, 80, 80};
+constexpr Rect MENU_PANEL{710, 290, 500, 440};
+constexpr Rect MENU_TITLE{730, 320, 460, 60};
+constexpr double MENU_FIRST_BUTTON = 400;
+constexpr double MENU_BUTTON_STEP = 108;
+constexpr double MENU_BUTTON_X = 800;
+}  // namespace layout
+
+namespace {
+constexpr double START_UP_PAUSE = 0.25;
+// Levels at which a new region begins, and the region that begins there.
+int region_starting_at(int level) {
+  const bool first_of_region = level > 1 && (level - 1) % GlobalState::LEVELS_PER_REGION == 0;
+  return first_of_region ? (level - 1) / GlobalState::LEVELS_PER_REGION + 1 : 0;
+}
+}  // namespace
+
+Main::Main(Services& services) : services_(services), root_("Main"), world_(services) {
+  build();
+  world_.start(start_up());
+}
+
+Main::~Main() = default;
+
+void Main::build() {
+  root_.add<Image>("Backdrop", "assets/ui/main-background.webp", Vec2{1920, 1080});
+  Image& frame = root_.add<Image>("StageFrame", "assets/ui/stage-frame.webp",
+                                  Vec2{layout::STAGE_FRAME.w, layout::STAGE_FRAME.h});
+  frame.position = {layout::STAGE_FRAME.x, layout::STAGE_FRAME.y};
+
+  room_stage_ = &root_.add<RoomStage>(services_.audio);
+  room_stage_->position = {layout::STAGE.x, layout::STAGE.y};
+  room_stage_->hide();
+  room_choice_ = &root_.add<RoomChoice>(services_.audio);
+  player_stats_ = &root_.add<PlayerStats>();
+  enemy_stats_ = &root_.add<EnemyStats>();
+  combat_options_ = &root_.add<CombatOptions>();
+  build_top_strip();
+
+  victory_ = &root_.add<VictoryPanel>();
+  level_up_ = &root_.add<LevelUp>();
+  skills_ = &root_.add<Skills>();
+  loot_selection_ = &root_.add<LootSelection>();
+  upgrade_ = &root_.add<Upgrade>();
+  death_ = &root_.add<DeathPanel>();
+
+  alert_ = &ui::label(root_, "Alert", "", layout::ALERT, ui::BANNER, Align::CENTER, ui::GOLD, true);
+  alert_->hide();
+  build_menu();
+
+  world_.every_frame.push_back([this](double) {
+    fps_label_->text =
+        "FPS: " + std::to_string(std::lround(services_.frame_rate.per_second()));
+  });
+}
+
+void Main::build_top_strip() {
+  level_label_ = &ui::label(root_, "LevelLabel", "", layout::LEVEL_LABEL, ui::HEADING,
+                            Align::CENTER, ui::GOLD, true);
+  fps_label_ = &ui::label(root_, "FpsLabel", "FPS: 0", layout::FPS_LABEL, ui::SMALL, Align::LEFT,
+                          ui::DIM_BONE);
+  Button& fog_toggle = ui::round_button(root_, "FogToggle", "glyph-fog", layout::FOG_TOGGLE);
+  fog_toggle.pressed.connect([this] {
+    Element& fog = room_stage_->fog_new();
+    fog.shown = !fog.shown;
+  });
+  view_skills_ = &ui::round_button(root_, "ViewSkills", "glyph-skills", layout::VIEW_SKILLS);
+  view_skills_->pressed.connect([this] {
+    view_skills_->hide();
+    fade_in(world_, *skills_);
+  });
+}
+
+void Main::build_menu() {
+  menu_button_ = &ui::round_button(root_, "MenuButton", "glyph-menu", layout::MENU_BUTTON);
+  Element& panel = ui::dialog(root_, "MenuPanel", layout::MENU_PANEL);
+  ui::label(panel, "Title", "Murkholm", layout::MENU_TITLE, ui::HEADING * 1.2, Align::CENTER,
+            ui::GOLD, true);
+  auto menu_entry = [&panel](const char* name, const char* caption, int index) -> Button& {
+    return ui::text_button(panel, name, caption,
+                           {layout::MENU_BUTTON_X,
+                            layout::MENU_FIRST_BUTTON + index * layout::MENU_BUTTON_STEP, 320, 96});
+  };
+  Button& resume = menu_entry("Continue", "Continue", 0);
+  Button& start_over_button = menu_entry("StartOver", "Start Over", 1);
+  Button& quit = menu_entry("Quit", "Quit", 2);
+  panel.hide();
+  menu_panel_ = &panel;
+
+  auto close_menu = [this] {
+    menu_panel_->hide();
+    menu_button_->show();
+  };
+  menu_button_->pressed.connect([this] {
+    menu_button_->hide();
+    menu_panel_->show();
+  });
+  resume.pressed.connect(close_menu);
+  start_over_button.pressed.connect([this, close_menu] {
+    close_menu();
+    start_over();
+  });
+  quit.pressed.connect([this] { services_.host.request_quit(); });
+  victory_->quit_button().pressed.connect([this] { services_.host.request_quit(); });
+}
+
+void Main::wire_buttons() {
+  level_up_->continue_button().pressed.connect([this] { continue_after_level_up(); });
+  skills_->continue_button().pressed.connect([this] { continue_after_skills(); });
+}
+
+Task Main::start_up() {
+  wire_buttons();
+  player_hit_label_position = player_stats_->hit_label().position;
+  player_crit_label_position = player_stats_->crit_label().position;
+  enemy_hit_label_position = enemy_stats_->hit_label().position;
+  enemy_crit_label_position = enemy_stats_->crit_label().position;
+  room_choice_->init();
+  init();
+  co_await world_.clock.seconds(START_UP_PAUSE);
+  alert_->text = "Entering\n" + std::string(GlobalState::region_name[Global.current_region]);
+  co_await animate_label(GlobalState::UP);
+  show_room_choice();
+}
+
+Task Main::animate_label(int direction) { return murk::animate_label(world_, *alert_, direction); }
+
+void Main::update_level_label() {
+  const int last_digit = Global.current_level % 10;
+  level_label_->text = std::string(GlobalState::region_name[Global.current_region]) + " - Level " +
+                       std::to_string(Global.current_region) + "-" +
+                       (last_digit == 0 ? "10" : std::to_string(last_digit));
+}
+
+void Main::init() {
+  update_level_label();
+  Player.xp_to_next_level = experience_requirement(Player.level);
+  player_stats_->init();
+  room_stage_->background().scale = {1.0, 1.0};
+}
+
+void Main::init_player_stats() { player_stats_->init(); }
+
+void Main::show_room_choice() {
+  victory_->hide();
+  room_choice_->init();
+  room_choice_->show();
+  for (int i = 0; i < RoomChoice::OFFERS; ++i) room_choice_->offer(i).clips().play("RESET");
+}
+
+void Main::descend() { world_.start(descend_flow()); }
+
+Task Main::descend_flow() {
+  Global.total_turns += 1;
+  room_stage_->music().stop();
+  if (Global.current_level >= GlobalState::LAST_LEVEL) {
+    show_final_victory();
+    co_return;
+  }
+  play_audio(services_.audio, "descending_footsteps.ogg");
+  victory_->hide();
+  Global.current_level += 1;
+  alert_->text = "Descending to\nLevel " +
+                 std::string(GlobalState::roman_numeral[Global.current_level]);
+  co_await animate_label(GlobalState::DOWN);
+
+  if (const int region = region_starting_at(Global.current_level)) {
+    Global.current_region = region;
+    alert_->text = "Entering\n" + std::string(GlobalState::region_name[region]);
+    co_await animate_label(GlobalState::UP);
+  }
+
+  if (Player.hp_current < Player.hp_max) {
+    heal(std::min(Player.vitality, Player.hp_max - Player.hp_current));
+  }
+  if (Player.stamina_current < Player.stamina_max) {
+    replenish_stamina(std::min(Player.endurance, Player.stamina_max - Player.stamina_current));
+  }
+  init();
+  show_room_choice();
+}
+
+void Main::show_final_victory() {
+  play_audio(services_.audio, "boss_defeated.ogg");
+  victory_->continue_button().hide();
+  victory_->quit_button().show();
+  fade_in(world_, *victory_);
+  victory_->title().text = "You Won!";
+  victory_->loot_xp().text = "Thank you for playing Murkholm 0.3.\nWon in " +
+                             std::to_string(Global.total_turns) + " turns, with " +
+                             std::to_string(Player.deaths) + " deaths.";
+}
+
+void Main::heal(int amount) {
+  player_stats_->hp_heal_effect().set_emitting(true);
+  Player.hp_current += amount;
+  init();
+}
+
+void Main::replenish_stamina(int amount) {
+  player_stats_->stamina_heal_effect().set_emitting(true);
+  Player.stamina_current += amount;
+  init();
+}
+
+void Main::show_level_up() {
+  world_.start(fade_out(world_, *victory_));
+  fade_in(world_, *level_up_);
+}
+
+void Main::continue_after_level_up() {
+  level_up_->hide();
+  if (Global.skill_points > 0) {
+    fade_in(world_, *skills_);
+  } else {
+    descend();
+  }
+}
+
+void Main::continue_after_skills() {
+  skills_->hide();
+  descend();
+}
+
+void Main::continue_after_treasure_room() {
+  player_stats_->init();
+  loot_selection_->hide();
+  descend();
+}
+
+void Main::continue_after_anvil() {
+  player_stats_->init();
+  upgrade_->hide();
+  descend();
+}
+
+void Main::start_over() {
+  write_new_run_values();
+  services_.host.request_rebuild();
+}
+
+}  // namespace murk

@@ -1,0 +1,63 @@
+#include "flow/transitions.h"
+
+#include <string>
+
+#include "core/tables.h"
+#include "platform/animator.h"
+
+namespace murk {
+
+namespace {
+constexpr double FADE_SECONDS = 1.0;
+constexpr double BANNER_UP_START = 752;
+constexpr double BANNER_DOWN_START = 376;
+constexpr double BANNER_TRAVEL = 200;
+constexpr double BANNER_MOVE_SECONDS = 0.5;
+constexpr double BANNER_STEP_SECONDS = 1.0;
+}  // namespace
+
+void fade_in(World& world, Element& element) {
+  element.color = Color{1, 1, 1, 0};
+  element.show();
+  world.animator.start(Step::to(element, Property::OPACITY, 1.0, FADE_SECONDS, Ease::CUBIC));
+}
+
+Task fade_out(World& world, Element& element) {
+  element.color = WHITE;
+  element.show();
+  world.animator.start(Step::to(element, Property::OPACITY, 0.0, FADE_SECONDS, Ease::CUBIC));
+  co_await world.clock.seconds(FADE_SECONDS);
+  element.hide();
+}
+
+void play_audio(Audio& audio, std::string_view name) {
+  audio.play_one_shot("assets/audio/" + std::string(name));
+}
+
+Task animate_label(World& world, Element& label, int direction) {
+  const bool up = direction == GlobalState::UP;
+  const Vec2 start{label.position.x, up ? BANNER_UP_START : BANNER_DOWN_START};
+  const double travel = up ? -BANNER_TRAVEL : BANNER_TRAVEL;
+  label.position = start;
+  label.color = Color{1, 1, 1, 0};
+  label.show();
+
+  constexpr Ease EASE = Ease::QUARTIC;
+  // Built before the wait: g++ 12 cannot hold an initializer list inside a co_await.
+  Step banner = Step::sequence({
+      Step::parallel({
+          Step::to(label, Property::Y, start.y + travel, BANNER_MOVE_SECONDS, EASE),
+          Step::to(label, Property::OPACITY, 1.0, BANNER_STEP_SECONDS, EASE),
+      }),
+      Step::hold(label, Property::OPACITY, 1.0, BANNER_STEP_SECONDS),
+      Step::parallel({
+          Step::to(label, Property::Y, start.y + 2 * travel, BANNER_MOVE_SECONDS, EASE),
+          Step::to(label, Property::OPACITY, 0.0, BANNER_STEP_SECONDS, EASE),
+      }),
+  });
+  co_await world.animator.start(std::move(banner));
+  label.position = start;
+  label.hide();
+}
+
+}  // namespace murk

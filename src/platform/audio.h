@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace murk {
+
+// One playing sound that the game controls: music, a loop, a sound whose pitch changes while
+// it plays. Positions are in seconds of the sound at its own speed.
+class Voice {
+ public:
+  virtual ~Voice() = default;
+  virtual void load(const std::string& path) = 0;  // stops what played before
+  virtual void play(double from_seconds) = 0;
+  virtual void stop() = 0;
+  virtual void seek(double seconds) = 0;
+  virtual bool playing() const = 0;
+  virtual double position() const = 0;
+  virtual void set_pitch(double pitch) = 0;
+  virtual void set_looping(bool looping) = 0;
+  virtual void set_volume(double volume) = 0;
+  // Game time passing, for backends without a sound card of their own to keep time.
+  virtual void advance(double /*dt*/) {}
+};
+
+// The sound service of the application. It outlives every screen: one-shots play to their
+// end across a rebuild of the main screen. With no sound device it plays nothing and the
+// game goes on.
+class Audio {
+ public:
+  virtual ~Audio() = default;
+  // Plays the sound at `path` once; the player is discarded when it ends.
+  virtual void play_one_shot(const std::string& path) = 0;
+  virtual std::unique_ptr<Voice> open_voice() = 0;
+  // A sound that the game counts as an effect was started (the script driver lists them).
+  virtual void note_effect(const std::string& /*path*/) {}
+  // Called once a frame: backends drop one-shots that have ended.
+  virtual void collect() {}
+};
+
+}  // namespace murk

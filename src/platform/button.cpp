@@ -1,0 +1,39 @@
+#include "platform/button.h"
+
+namespace murk {
+
+Button::Button(std::string name, ButtonLooks button_looks, Vec2 button_size)
+    : Element(std::move(name)), looks(std::move(button_looks)) {
+  size = button_size;
+}
+
+bool Button::press() {
+  if (!pressable()) return false;
+  pressed.emit();
+  return true;
+}
+
+const std::string& Button::current_look() const {
+  auto or_normal = [this](const std::string& look) -> const std::string& {
+    return look.empty() ? looks.normal : look;
+  };
+  if (!enabled) return or_normal(looks.disabled);
+  if (held_ && hovered_) return or_normal(looks.pressed);
+  if (hovered_) return or_normal(looks.hover);
+  return looks.normal;
+}
+
+void Button::draw(Canvas& canvas, const Transform& global, Color tint) const {
+  const std::string& look = current_look();
+  if (!look.empty()) {
+    canvas.draw_image(look, global.apply(Rect{0, 0, size.x, size.y}), tint,
+                      looks.slice_margin * global.sy);
+  }
+  if (text.empty()) return;
+  // Text sits on the optical middle: a line is about 1.25 times the font size high.
+  const double top = (size.y - text_style.size * 1.25) / 2.0;
+  canvas.draw_text(text, text_style, global.apply(Rect{0, top, size.x, size.y - top}), global.sy,
+                   text_color * tint);
+}
+
+}  // namespace murk

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "platform/element.h"
+#include "platform/notice.h"
+
+namespace murk {
+
+// The four looks of an image button, as asset paths; empty entries fall back to `normal`.
+struct ButtonLooks {
+  std::string normal;
+  std::string hover;
+  std::string pressed;
+  std::string disabled;
+  double slice_margin = 0.0;
+};
+
+// An image button. Pointer input (see PointerInput) makes it hovered and held; a press is a
+// release over the button that was pushed, and emits `pressed`. A disabled button shows its
+// disabled look and takes no presses.
+class Button : public Element {
+ public:
+  Button(std::string name, ButtonLooks looks, Vec2 size);
+
+  ButtonLooks looks;
+  // The caption, centred on the button; empty for picture-only buttons.
+  std::string text;
+  TextStyle text_style{32.0, true, Align::CENTER, true};
+  Color text_color = WHITE;
+  bool enabled = true;
+  Notice pressed;
+
+  bool hovered() const { return hovered_; }
+  bool held() const { return held_; }
+  void set_hovered(bool on) { hovered_ = on; }
+  void set_held(bool on) { held_ = on; }
+
+  // Visible and enabled: what a pointer can press.
+  bool pressable() const { return enabled && visible(); }
+  // A completed press, as from a pointer: emits `pressed` if the button is pressable.
+  bool press();
+
+  Button* as_button() override { return this; }
+
+ protected:
+  void draw(Canvas& canvas, const Transform& global, Color tint) const override;
+
+ private:
+  const std::string& current_look() const;
+  bool hovered_ = false;
+  bool held_ = false;
+};
+
+}  // namespace murk

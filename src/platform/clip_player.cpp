@@ -1,0 +1,66 @@
+#include "platform/clip_player.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "platform/clock.h"
+
+namespace murk {
+
+void ClipPlayer::add(std::string name, Clip clip) { clips_[std::move(name)] = std::move(clip); }
+
+bool ClipPlayer::has(std::string_view name) const { return clips_.find(name) != clips_.end(); }
+
+void ClipPlayer::play(std::string_view name) {
+  auto clip = clips_.find(name);
+  assert(clip != clips_.end() && "no clip of this name: add it to the element's clips first");
+  playing_ = &clip->second;
+  last_played_ = clip->first;
+  time_ = 0.0;
+  apply(*playing_, 0.0);
+}
+
+Notice& ClipPlayer::ended(std::string_view name) {
+  auto found = ended_.find(name);
+  if (found == ended_.end()) found = ended_.try_emplace(std::string(name)).first;
+  return found->second;
+}
+
+void ClipPlayer::advance(double dt) {
+  if (!playing_) return;
+  time_ += dt;
+  const Clip& clip = *playing_;
+  if (clip.loops) {
+    apply(clip, clip.length > 0.0 ? std::fmod(time_, clip.length) : 0.0);
+    return;
+  }
+  if (time_ < clip.length - Clock::EPSILON) {
+    apply(clip, time_);
+    return;
+  }
+  apply(clip, clip.length);
+  playing_ = nullptr;
+  ended(last_played_).emit();
+}
+
+void ClipPlayer::apply(const Clip& clip, double time) {
+  for (const Clip::Track& track : clip.tracks) {
+    if (track.keys.empty()) continue;
+    const Clip::Key* before = &track.keys.front();
+    double value = before->value;
+    for (const Clip::Key& key : track.keys) {
+      if (key.time > time) {
+        const double span = key.time - before->time;
+        if (span > 0.0 && time > before->time) {
+          value = before->value + (key.value - before->value) * (time - before->time) / span;
+        }
+        break;
+      }
+      before = &key;
+      value = key.value;
+    }
+    owner_.set(track.property, value);
+  }
+}
+
+}  // namespace murk

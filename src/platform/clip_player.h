@@ -1,0 +1,58 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/element.h"
+#include "platform/notice.h"
+
+namespace murk {
+
+// A named animation of an element: keyframe tracks on its properties, interpolated linearly
+// between keys and held at the last key.
+struct Clip {
+  struct Key {
+    double time;
+    double value;
+  };
+  struct Track {
+    Property property;
+    std::vector<Key> keys;
+  };
+  double length = 0.0;
+  bool loops = false;  // a looping clip never ends
+  std::vector<Track> tracks;
+};
+
+// The named animations of one element ("show", "idle", "attack", "death", "RESET", ...).
+// Playing a clip replaces the running one at once; the end of a clip that plays to its end
+// emits `ended(name)`, which flows await.
+class ClipPlayer {
+ public:
+  explicit ClipPlayer(Element& owner) : owner_(owner) {}
+
+  void add(std::string name, Clip clip);
+  bool has(std::string_view name) const;
+  // Applies the clip's first frame at once; asserts that the clip exists.
+  void play(std::string_view name);
+  void stop() { playing_ = nullptr; }
+  bool playing() const { return playing_ != nullptr; }
+  // The last clip played, whether or not it still runs.
+  const std::string& last_played() const { return last_played_; }
+  Notice& ended(std::string_view name);
+
+  void advance(double dt);
+
+ private:
+  void apply(const Clip& clip, double time);
+
+  Element& owner_;
+  std::map<std::string, Clip, std::less<>> clips_;
+  std::map<std::string, Notice, std::less<>> ended_;
+  const Clip* playing_ = nullptr;
+  std::string last_played_;
+  double time_ = 0.0;
+};
+
+}  // namespace murk

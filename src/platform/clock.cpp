@@ -1,0 +1,25 @@
+#include "platform/clock.h"
+
+namespace murk {
+
+Clock::Wait::~Wait() {
+  if (scheduled_) clock_.due_.erase(place_);
+}
+
+void Clock::Wait::await_suspend(std::coroutine_handle<> flow) {
+  flow_ = flow;
+  place_ = clock_.due_.emplace(std::make_pair(clock_.now_ + seconds_, clock_.next_order_++), this);
+  scheduled_ = true;
+}
+
+void Clock::advance(double dt) {
+  now_ += dt;
+  while (!due_.empty() && due_.begin()->first.first <= now_ + EPSILON) {
+    Wait* wait = due_.begin()->second;
+    due_.erase(due_.begin());
+    wait->scheduled_ = false;
+    wait->flow_.resume();
+  }
+}
+
+}  // namespace murk

@@ -1,0 +1,121 @@
+#include "platform/element.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/clip_player.h"
+
+namespace murk {
+
+Element::Element(std::string name) : name_(std::move(name)) {}
+Element::~Element() = default;
+
+void Element::adopt(std::unique_ptr<Element> child) {
+  child->parent_ = this;
+  children_.push_back(std::move(child));
+}
+
+Element* Element::find_child(std::string_view name) {
+  for (auto& child : children_) {
+    if (child->name_ == name) return child.get();
+  }
+  for (auto& child : children_) {
+    if (!child->pass_through) continue;
+    if (Element* found = child->find_child(name)) return found;
+  }
+  return nullptr;
+}
+
+Element* Element::find(std::string_view path) {
+  Element* here = this;
+  while (here && !path.empty()) {
+    const auto slash = path.find('/');
+    here = here->find_child(path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return here;
+}
+
+Element& Element::at(std::string_view path) {
+  Element* found = find(path);
+  assert(found && "no element at this path: check the layout's names");
+  return *found;
+}
+
+bool Element::visible() const {
+  for (const Element* e = this; e; e = e->parent_) {
+    if (!e->shown) return false;
+  }
+  return true;
+}
+
+double Element::get(Property property) const {
+  switch (property) {
+    case Property::X: return position.x;
+    case Property::Y: return position.y;
+    case Property::SCALE_X: return scale.x;
+    case Property::SCALE_Y: return scale.y;
+    case Property::OPACITY: return color.a;
+    case Property::VALUE: break;
+  }
+  assert(false && "this element has no such property");
+  return 0.0;
+}
+
+void Element::set(Property property, double value) {
+  switch (property) {
+    case Property::X: position.x = value; return;
+    case Property::Y: position.y = value; return;
+    case Property::SCALE_X: scale.x = value; return;
+    case Property::SCALE_Y: scale.y = value; return;
+    case Property::OPACITY: color.a = value; return;
+    case Property::VALUE: break;
+  }
+  assert(false && "this element has no such property");
+}
+
+ClipPlayer& Element::clips() {
+  if (!clips_) clips_ = std::make_unique<ClipPlayer>(*this);
+  return *clips_;
+}
+
+Transform Element::local_transform() const {
+  // Scale about the pivot, then move to the position.
+  return {scale.x, scale.y, position.x + pivot.x - pivot.x * scale.x,
+          position.y + pivot.y - pivot.y * scale.y};
+}
+
+Transform Element::global_transform() const {
+  Transform t = local_transform();
+  for (const Element* p = parent_; p; p = p->parent_) {
+    t = t.then(p->child_transform(p->local_transform()));
+  }
+  return t;
+}
+
+void Element::tick(double dt) {
+  if (clips_) clips_->advance(dt);
+  update(dt);
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->tick(dt);
+}
+
+void Element::draw_tree(Canvas& canvas, const Transform& parent, Color tint) const {
+  if (!shown) return;
+  const Transform own = local_transform().then(parent);
+  const Color own_tint = color * tint;
+  if (own_tint.a <= 0.0) return;
+  draw(canvas, own, own_tint);
+
+  std::vector<const Element*> order;
+  order.reserve(children_.size());
+  for (const auto& child : children_) order.push_back(child.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Element* a, const Element* b) { return a->z < b->z; });
+
+  const Transform inner = child_transform(own);
+  if (clips_children()) canvas.push_clip(own.apply(Rect{0, 0, size.x, size.y}));
+  for (const Element* child : order) child->draw_tree(canvas, inner, own_tint);
+  if (clips_children()) canvas.pop_clip();
+}
+
+}  // namespace murk

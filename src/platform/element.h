@@ -1,0 +1,99 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/geometry.h"
+
+namespace murk {
+
+class ClipPlayer;
+class Button;
+
+// The properties that animations can move.
+enum class Property { X, Y, SCALE_X, SCALE_Y, OPACITY, VALUE };
+
+// A node of the scene: shown or hidden, placed relative to its parent, scaled about its
+// pivot, tinted by a colour multiplier whose opacity multiplies into its children's. Drawn
+// before its children, children in z order and then in the order they were added. An element
+// owns its children; paths name them from the root down ("PlayerStats/HpBar/Text").
+class Element {
+ public:
+  explicit Element(std::string name);
+  Element(const Element&) = delete;
+  Element& operator=(const Element&) = delete;
+  virtual ~Element();
+
+  // Creates a child of kind T; the returned reference lives as long as this element.
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto child = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *child;
+    adopt(std::move(child));
+    return ref;
+  }
+
+  // Finds a descendant by a path of names joined by '/'. Elements marked `pass_through` (pure
+  // layout containers) are looked through, so paths name what the game knows, not how the
+  // layout groups it. Returns nullptr when nothing has that path.
+  Element* find(std::string_view path);
+  Element& at(std::string_view path);  // asserts that the path exists
+
+  const std::string& name() const { return name_; }
+  Element* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
+  bool pass_through = false;
+
+  bool shown = true;
+  Vec2 position;
+  Vec2 scale{1.0, 1.0};
+  Vec2 pivot;
+  Vec2 size;
+  Color color = WHITE;
+  int z = 0;
+
+  void show() { shown = true; }
+  void hide() { shown = false; }
+  double opacity() const { return color.a; }
+  void set_opacity(double a) { color.a = a; }
+
+  // Shown, and every ancestor shown.
+  bool visible() const;
+
+  virtual double get(Property property) const;
+  virtual void set(Property property, double value);
+
+  // Named animations of this element, created on first use.
+  ClipPlayer& clips();
+  ClipPlayer* clips_if_any() const { return clips_.get(); }
+
+  Transform local_transform() const;
+  Transform global_transform() const;
+
+  // Advances what moves by itself (named animations, particles, sounds) in this subtree.
+  void tick(double dt);
+  void draw_tree(Canvas& canvas, const Transform& parent, Color tint) const;
+
+  virtual Button* as_button() { return nullptr; }
+
+ protected:
+  virtual void update(double /*dt*/) {}
+  virtual void draw(Canvas& /*canvas*/, const Transform& /*global*/, Color /*tint*/) const {}
+  // How this element places its children; a camera or a grid changes it.
+  virtual Transform child_transform(const Transform& own) const { return own; }
+  // Viewports clip their children to their own rectangle.
+  virtual bool clips_children() const { return false; }
+
+ private:
+  void adopt(std::unique_ptr<Element> child);
+  Element* find_child(std::string_view name);
+
+  std::string name_;
+  Element* parent_ = nullptr;
+  std::vector<std::unique_ptr<Element>> children_;
+  std::unique_ptr<ClipPlayer> clips_;
+};
+
+}  // namespace murk

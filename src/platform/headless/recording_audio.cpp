@@ -1,0 +1,39 @@
+#include "platform/headless/recording_audio.h"
+
+#include <utility>
+
+namespace murk {
+
+namespace {
+
+class ClockedVoice final : public Voice {
+ public:
+  void load(const std::string&) override { stop(); position_ = 0.0; }
+  void play(double from_seconds) override {
+    position_ = from_seconds;
+    playing_ = true;
+  }
+  void stop() override { playing_ = false; }
+  void seek(double seconds) override { position_ = seconds; }
+  bool playing() const override { return playing_; }
+  double position() const override { return position_; }
+  void set_pitch(double pitch) override { pitch_ = pitch; }
+  void set_looping(bool) override {}
+  void set_volume(double) override {}
+  void advance(double dt) override {
+    if (playing_) position_ += dt * pitch_;
+  }
+
+ private:
+  bool playing_ = false;
+  double position_ = 0.0;
+  double pitch_ = 1.0;
+};
+
+}  // namespace
+
+std::unique_ptr<Voice> RecordingAudio::open_voice() { return std::make_unique<ClockedVoice>(); }
+
+std::vector<std::string> RecordingAudio::take_started() { return std::exchange(started_, {}); }
+
+}  // namespace murk

@@ -1,0 +1,25 @@
+#include "platform/image.h"
+
+namespace murk {
+
+Image::Image(std::string name, std::string picture_path, Vec2 image_size, double margin)
+    : Element(std::move(name)), picture(std::move(picture_path)), slice_margin(margin) {
+  size = image_size;
+}
+
+void Image::draw(Canvas& canvas, const Transform& global, Color tint) const {
+  if (picture.empty()) return;
+  canvas.draw_image(picture, global.apply(Rect{0, 0, size.x, size.y}), tint,
+                    slice_margin * global.sy);
+}
+
+Fill::Fill(std::string name, Vec2 fill_size, Color fill_color)
+    : Element(std::move(name)), fill(fill_color) {
+  size = fill_size;
+}
+
+void Fill::draw(Canvas& canvas, const Transform& global, Color tint) const {
+  canvas.fill_rect(global.apply(Rect{0, 0, size.x, size.y}), fill * tint);
+}
+
+}  // namespace murk

@@ -1,0 +1,58 @@
+#include "platform/pointer_input.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace murk {
+
+namespace {
+
+// Walks in drawing order, so the last match is the one drawn on top.
+void find_topmost(Element& element, Vec2 at, Button*& best) {
+  if (!element.shown) return;
+  if (Button* button = element.as_button(); button && button->enabled) {
+    if (element.global_transform().apply(Rect{0, 0, button->size.x, button->size.y}).contains(at)) best = button;
+  }
+  std::vector<Element*> order;
+  for (const auto& child : element.children()) order.push_back(child.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Element* a, const Element* b) { return a->z < b->z; });
+  for (Element* child : order) find_topmost(*child, at, best);
+}
+
+}  // namespace
+
+Button* PointerInput::topmost_button(Element& root, Vec2 at) {
+  Button* best = nullptr;
+  find_topmost(root, at, best);
+  return best;
+}
+
+void PointerInput::set_hovered(Button* button) {
+  if (hovered_ == button) return;
+  if (hovered_) hovered_->set_hovered(false);
+  hovered_ = button;
+  if (hovered_) hovered_->set_hovered(true);
+}
+
+void PointerInput::move(Element& root, Vec2 at) { set_hovered(topmost_button(root, at)); }
+
+void PointerInput::down(Element& root, Vec2 at) {
+  move(root, at);
+  if (pushed_) pushed_->set_held(false);
+  pushed_ = hovered_;
+  if (pushed_) pushed_->set_held(true);
+}
+
+void PointerInput::up(Element& root, Vec2 at) {
+  move(root, at);
+  Button* pushed = pushed_;
+  pushed_ = nullptr;
+  if (!pushed) return;
+  pushed->set_held(false);
+  if (pushed == hovered_) pushed->press();
+}
+
+void PointerInput::forget() { hovered_ = pushed_ = nullptr; }
+
+}  // namespace murk

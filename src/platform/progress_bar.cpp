@@ -1,0 +1,43 @@
+#include "platform/progress_bar.h"
+
+#include <algorithm>
+
+namespace murk {
+
+ProgressBar::ProgressBar(std::string name, std::string trough, std::string fill, double width,
+                         double height, double slice_margin)
+    : Element(std::move(name)),
+      trough_(std::move(trough)),
+      fill_(std::move(fill)),
+      slice_margin_(slice_margin) {
+  size = {width, height};
+}
+
+double ProgressBar::filled_fraction() const {
+  if (max <= 0.0) return value > 0.0 ? 1.0 : 0.0;
+  return std::clamp(value / max, 0.0, 1.0);
+}
+
+double ProgressBar::get(Property property) const {
+  return property == Property::VALUE ? value : Element::get(property);
+}
+
+void ProgressBar::set(Property property, double new_value) {
+  if (property == Property::VALUE) {
+    value = new_value;
+  } else {
+    Element::set(property, new_value);
+  }
+}
+
+void ProgressBar::draw(Canvas& canvas, const Transform& global, Color tint) const {
+  const double margin = slice_margin_ * global.sy;
+  canvas.draw_image(trough_, global.apply(Rect{0, 0, size.x, size.y}), tint, margin);
+  const double filled = size.x * filled_fraction();
+  // A sliver narrower than its two corners would draw them overlapping; leave it out.
+  if (filled * global.sx >= 2.0 * margin && filled > 0.0) {
+    canvas.draw_image(fill_, global.apply(Rect{0, 0, filled, size.y}), tint, margin);
+  }
+}
+
+}  // namespace murk

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "platform/element.h"
+
+namespace murk {
+
+// A bar `width` pixels wide that fills in proportion to value / max, and shows full when the
+// value exceeds the maximum.
+class ProgressBar : public Element {
+ public:
+  ProgressBar(std::string name, std::string trough, std::string fill, double width, double height,
+              double slice_margin);
+
+  double width() const { return size.x; }
+  void set_width(double width) { size.x = width; }
+  double max = 1.0;
+  double value = 0.0;
+
+  double filled_fraction() const;
+
+  double get(Property property) const override;
+  void set(Property property, double value) override;
+
+ protected:
+  void draw(Canvas& canvas, const Transform& global, Color tint) const override;
+
+ private:
+  std::string trough_;
+  std::string fill_;
+  double slice_margin_;
+};
+
+}  // namespace murk

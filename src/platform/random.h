@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+namespace murk {
+
+// The random draws of the game's rules: uniform whole and real numbers in closed ranges.
+// Presentation effects never use it, so they cannot change or consume a rule's draw.
+class Random {
+ public:
+  virtual ~Random() = default;
+  virtual int randi_range(int lo, int hi) = 0;
+  virtual double randf_range(double lo, double hi) = 0;
+};
+
+// The game's draws: each from a generator freshly seeded from the clock, with a process-wide
+// counter mixed in, so that two draws within one clock tick still differ.
+class ClockSeededRandom final : public Random {
+ public:
+  int randi_range(int lo, int hi) override;
+  double randf_range(double lo, double hi) override;
+
+ private:
+  std::uint64_t fresh_seed();
+  std::uint64_t counter_ = 0;
+};
+
+}  // namespace murk

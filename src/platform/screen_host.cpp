@@ -1,0 +1,47 @@
+#include "platform/screen_host.h"
+
+#include "platform/audio.h"
+
+namespace murk {
+
+ScreenHost::ScreenHost(Audio& audio, Random& random, Builder builder)
+    : audio_(audio),
+      builder_(std::move(builder)),
+      services_{audio, random, frame_rate_, *this},
+      screen_(builder_(services_)) {}
+
+void ScreenHost::apply_rebuild() {
+  if (!rebuild_requested_) return;
+  rebuild_requested_ = false;
+  pointer_.forget();
+  // The old screen goes first, with its flows, so that nothing of it sees the new one.
+  screen_.reset();
+  screen_ = builder_(services_);
+}
+
+void ScreenHost::pointer_move(Vec2 at) { pointer_.move(screen_->root(), at); }
+
+void ScreenHost::pointer_down(Vec2 at) {
+  pointer_.down(screen_->root(), at);
+  apply_rebuild();
+}
+
+void ScreenHost::pointer_up(Vec2 at) {
+  pointer_.up(screen_->root(), at);
+  apply_rebuild();
+}
+
+void ScreenHost::frame(double dt) {
+  frame_rate_.frame(dt);
+  World& world = screen_->world();
+  world.animator.begin_frame();
+  world.clock.advance(dt);
+  world.animator.advance(dt);
+  screen_->root().tick(dt);
+  for (std::size_t i = 0; i < world.every_frame.size(); ++i) world.every_frame[i](dt);
+  audio_.collect();
+}
+
+void ScreenHost::draw(Canvas& canvas) const { screen_->root().draw_tree(canvas, Transform{}, WHITE); }
+
+}  // namespace murk

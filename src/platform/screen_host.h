@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "platform/canvas.h"
+#include "platform/element.h"
+#include "platform/frame_rate.h"
+#include "platform/pointer_input.h"
+#include "platform/world.h"
+
+namespace murk {
+
+// A screen that the host runs and can rebuild from scratch.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  virtual Element& root() = 0;
+  virtual World& world() = 0;
+};
+
+// Runs the game's main screen for a backend: input, the frame, drawing, and the rebuild and
+// quit that the screen asks for. A rebuild is applied at one fixed point, right after the
+// input handler that asked for it returns, before any timer or animation advances.
+class ScreenHost {
+ public:
+  using Builder = std::function<std::unique_ptr<Screen>(Services&)>;
+  ScreenHost(Audio& audio, Random& random, Builder builder);
+
+  Screen& screen() { return *screen_; }
+  Services& services() { return services_; }
+
+  void request_rebuild() { rebuild_requested_ = true; }
+  void request_quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+  // The fixed point: after every input handler, and after every scripted call.
+  void apply_rebuild();
+
+  void pointer_move(Vec2 at);
+  void pointer_down(Vec2 at);
+  void pointer_up(Vec2 at);
+
+  // One frame: timers, animations (and the flows they resume), then everything that moves
+  // by itself, then the screen's per-frame steps.
+  void frame(double dt);
+  void draw(Canvas& canvas) const;
+
+ private:
+  Audio& audio_;
+  Builder builder_;
+  FrameRate frame_rate_;
+  Services services_;
+  PointerInput pointer_;
+  std::unique_ptr<Screen> screen_;
+  bool rebuild_requested_ = false;
+  bool quit_requested_ = false;
+};
+
+}  // namespace murk

@@ -1,0 +1,26 @@
+#include "platform/sound_player.h"
+
+namespace murk {
+
+SoundPlayer::SoundPlayer(std::string name, Audio& audio, std::string stream)
+    : Element(std::move(name)), audio_(audio), voice_(audio.open_voice()) {
+  if (!stream.empty()) set_stream(stream);
+}
+
+void SoundPlayer::set_stream(const std::string& path) {
+  stream_ = path;
+  voice_->load(path);
+  voice_->set_pitch(pitch_);
+}
+
+void SoundPlayer::play(double from_seconds) {
+  if (counts_as_effect) audio_.note_effect(stream_);
+  voice_->play(from_seconds);
+}
+
+void SoundPlayer::set_pitch(double pitch) {
+  pitch_ = pitch;
+  voice_->set_pitch(pitch);
+}
+
+}  // namespace murk

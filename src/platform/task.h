@@ -1,0 +1,80 @@
+#pragma once
+#include <exception>
+#include <list>
+#include <utility>
+
+#include "platform/coroutine.h"
+
+namespace murk {
+
+class Flows;
+
+// A flow: a coroutine that runs at once when called, up to its first wait, and then goes on
+// whenever what it waits for happens. A Task has exactly one owner: the flow that awaits it,
+// or the `Flows` of a screen that started it. Destroying the Task destroys the coroutine
+// frame, and with it every wait the flow was in.
+class Task {
+ public:
+  struct promise_type {
+    Task get_return_object() { return Task(Handle::from_promise(*this)); }
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    auto final_suspend() noexcept { return Finish{}; }
+    void return_void() {}
+    void unhandled_exception() { std::terminate(); }
+
+    std::coroutine_handle<> awaiting;
+    Flows* owner = nullptr;
+    std::list<Task>::iterator place;
+    bool done = false;
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Task() = default;
+  Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Task& operator=(Task&& other) noexcept;
+  ~Task();
+
+  bool done() const { return !handle_ || handle_.promise().done; }
+
+  // Awaiting a flow resumes the awaiting flow when the awaited one returns.
+  bool await_ready() const { return done(); }
+  void await_suspend(std::coroutine_handle<> awaiting) { handle_.promise().awaiting = awaiting; }
+  void await_resume() const {}
+
+ private:
+  friend class Flows;
+  explicit Task(Handle handle) : handle_(handle) {}
+
+  // Resuming the awaiting flow from inside the final suspension (rather than by symmetric
+  // transfer) keeps the flows portable to toolchains without guaranteed tail calls. The
+  // awaiting flow may destroy this frame while it runs; nothing here touches it afterwards.
+  struct Finish {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Handle finished) noexcept;
+    void await_resume() const noexcept {}
+  };
+
+  Handle handle_;
+};
+
+// The flows that a screen started and nobody awaits. They live until they return or until
+// the screen, and with it this object, is destroyed.
+class Flows {
+ public:
+  Flows() = default;
+  Flows(const Flows&) = delete;
+  Flows& operator=(const Flows&) = delete;
+  ~Flows();
+
+  // Takes over a flow that has already run up to its first wait; a finished one is dropped.
+  void start(Task flow);
+  std::size_t running() const { return running_.size(); }
+
+ private:
+  friend class Task;
+  void finished(Task::Handle flow);
+
+  std::list<Task> running_;
+};
+
+}  // namespace murk
