@@ -37,7 +37,7 @@ int region_starting_at(int level) {
 }
 }  // namespace
 
-Main::Main(Services& services) : services_(services), root_("Main"), world_(services) {
+Main::Main(Services& services) : services_(services), root_("Main") {
   build();
   world_.start(start_up());
 }

@@ -57,8 +57,8 @@ Step Step::parallel(std::vector<Step> steps) {
 }
 
 Animation Animator::start(Step step) {
-  auto run = std::make_unique<Run>(Run{next_id_++, std::move(step),
-                                       std::make_shared<Animation::State>()});
+  auto run = std::make_unique<Run>(
+      Run{next_id_++, std::move(step), std::make_shared<Animation::State>(), {}});
   Animation handle(run->state);
   if (advance_step(*run, run->root, 0.0) >= 0.0) {
     run->state->done = true;
@@ -89,13 +89,23 @@ double Animator::eased_value(const Step& step, double t) {
 
 void Animator::begin_property(Run& run, Step& step) {
   if (step.capture_from_) step.from_ = step.element_->get(step.property_);
-  auto [claim, fresh] = claims_.try_emplace(Key{step.element_, step.property_}, run.id);
-  if (!fresh && claim->second < run.id) claim->second = run.id;
+  const Key key{step.element_, step.property_};
+  if (run.lost.count(key)) return;
+  auto [claim, fresh] = claims_.try_emplace(key, run.id);
+  if (fresh || claim->second < run.id) {
+    claim->second = run.id;
+  } else if (claim->second > run.id) {
+    run.lost.insert(key);
+  }
 }
 
-void Animator::apply_property(const Run& run, Step& step, double t) {
-  auto claim = claims_.find(Key{step.element_, step.property_});
-  if (claim == claims_.end() || claim->second != run.id) return;
+void Animator::apply_property(Run& run, Step& step, double t) {
+  const Key key{step.element_, step.property_};
+  auto claim = claims_.find(key);
+  if (claim == claims_.end() || claim->second != run.id) {
+    run.lost.insert(key);
+    return;
+  }
   step.element_->set(step.property_, eased_value(step, t));
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -94,19 +95,20 @@ class Animator {
   std::size_t running() const { return runs_.size(); }
 
  private:
+  using Key = std::pair<const Element*, Property>;
   struct Run {
     std::uint64_t id;
     Step root;
     std::shared_ptr<Animation::State> state;
+    std::set<Key> lost;  // properties a newer animation took over
   };
-  using Key = std::pair<const Element*, Property>;
 
   // Returns the time left over after the step ended within `dt`, or -1 while it runs on.
   double advance_step(Run& run, Step& step, double dt);
   double advance_running(Run& run, Step& step, double dt);
   static double eased_value(const Step& step, double t);
   void begin_property(Run& run, Step& step);
-  void apply_property(const Run& run, Step& step, double t);
+  void apply_property(Run& run, Step& step, double t);
   void release_claims(const Run& run, const Step& step);
 
   std::uint64_t next_id_ = 0;

@@ -34,10 +34,19 @@ void ParticleEmitter::update(double dt) {
     p.position = p.position + Vec2{p.velocity.x * dt, p.velocity.y * dt};
   }
   std::erase_if(particles_, [this](const Particle& p) { return p.age >= look.lifetime; });
-  if (!emitting) return;
+  if (!emitting) {
+    burst_sent_ = false;
+    return;
+  }
   if (look.burst > 0) {
-    for (int i = 0; i < look.burst; ++i) spawn();
-    emitting = false;
+    // Like a one-shot effect: it counts as emitting until the whole burst has faded.
+    if (!burst_sent_) {
+      for (int i = 0; i < look.burst; ++i) spawn();
+      burst_sent_ = true;
+    } else if (particles_.empty()) {
+      emitting = false;
+      burst_sent_ = false;
+    }
     return;
   }
   owed_ += look.rate * dt;

@@ -20,7 +20,7 @@ struct ParticleLook {
   double size_end = 16.0;
   Color tint = WHITE;
   double fade_in = 0.2;      // fraction of the life spent fading in
-  int burst = 0;             // above 0: emitting sends this many at once, then stops
+  int burst = 0;             // above 0: emitting sends this many at once and ends with them
 };
 
 // A particle effect switched on and off by `emitting`. Its motion uses a generator of its
@@ -31,7 +31,11 @@ class ParticleEmitter : public Element {
 
   ParticleLook look;
   bool emitting = false;
-  void set_emitting(bool on) { emitting = on; }
+  // Turning a burst on again while it plays sends a new burst.
+  void set_emitting(bool on) {
+    emitting = on;
+    burst_sent_ = false;
+  }
   std::size_t alive() const { return particles_.size(); }
 
  protected:
@@ -49,6 +53,7 @@ class ParticleEmitter : public Element {
 
   std::vector<Particle> particles_;
   double owed_ = 0.0;
+  bool burst_sent_ = false;
   std::minstd_rand motion_;
 };
 

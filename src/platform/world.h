@@ -26,9 +26,6 @@ struct Services {
 // the screen) destroys all of them, so nothing of an old screen ever resumes.
 class World {
  public:
-  explicit World(Services& app_services) : services(app_services) {}
-
-  Services& services;
   // Declared before the flows: the flows' waits unlink from these as the flows die first.
   Clock clock;
   Animator animator;

@@ -1,0 +1,134 @@
+// Property animation: easing, the half-way figures of the game's effects, sequences, exact
+// ends and the takeover of a property by a newer animation.
+#include <gtest/gtest.h>
+
+#include "platform/animator.h"
+#include "platform/element.h"
+
+namespace murk {
+namespace {
+
+struct EaseCase {
+  Ease ease;
+  double t;
+  double expected;
+};
+
+TEST(Ease, OutCurvesOfEachDegree) {
+  const EaseCase cases[] = {
+      {Ease::LINEAR, 0.5, 0.5},     {Ease::QUADRATIC, 0.5, 0.75}, {Ease::CUBIC, 0.5, 0.875},
+      {Ease::QUARTIC, 0.5, 0.9375}, {Ease::QUINTIC, 0.5, 0.96875}, {Ease::CUBIC, 0.0, 0.0},
+      {Ease::QUINTIC, 1.0, 1.0},    {Ease::CUBIC, 0.25, 1 - 0.421875},
+  };
+  for (const EaseCase& c : cases) {
+    EXPECT_DOUBLE_EQ(ease_out(c.ease, c.t), c.expected) << static_cast<int>(c.ease) << " at " << c.t;
+  }
+}
+
+class AnimatorTest : public ::testing::Test {
+ protected:
+  // Advances in frames of `dt` until `seconds` have passed.
+  void run(double seconds, double dt = 1.0 / 60.0) {
+    for (double left = seconds; left > 1e-9; left -= dt) animator.advance(std::min(dt, left));
+  }
+  Animator animator;
+  Element label{"Label"};
+};
+
+TEST_F(AnimatorTest, FlashStandsAtItsHalfWayFigures) {
+  label.position = {100, 200};
+  animator.start(Step::parallel({
+      Step::scale_to(label, {4, 4}, 0.7, Ease::CUBIC),
+      Step::move_to(label, {60, 160}, 0.7, Ease::CUBIC),
+      Step::to(label, Property::OPACITY, 0.0, 0.7, Ease::CUBIC),
+  }));
+  animator.advance(0.35);
+  EXPECT_DOUBLE_EQ(label.scale.x, 3.625);
+  EXPECT_DOUBLE_EQ(label.position.x, 65);
+  EXPECT_DOUBLE_EQ(label.position.y, 165);
+  EXPECT_DOUBLE_EQ(label.opacity(), 0.125);
+  animator.advance(0.35);
+  EXPECT_EQ(label.scale.y, 4.0);
+  EXPECT_EQ(label.position.x, 60.0);
+  EXPECT_EQ(label.opacity(), 0.0);
+  EXPECT_EQ(animator.running(), 0u);
+}
+
+TEST_F(AnimatorTest, DamageNumberRisesQuinticallyAndEndsExactlyAtItsTarget) {
+  label.position.y = 128;
+  animator.start(Step::parallel({Step::to(label, Property::Y, 8, 2.0, Ease::QUINTIC),
+                                 Step::to(label, Property::OPACITY, 0, 2.0, Ease::QUINTIC)}));
+  run(1.0);
+  EXPECT_NEAR(label.position.y, 11.75, 1e-9);
+  EXPECT_NEAR(label.opacity(), 0.03125, 1e-9);
+  run(1.0);
+  EXPECT_EQ(label.position.y, 8.0);
+  EXPECT_EQ(label.opacity(), 0.0);
+}
+
+TEST_F(AnimatorTest, SequenceStepsBeginWhereThePreviousEnded) {
+  const double x0 = 300;
+  label.position.x = x0;
+  animator.start(Step::sequence({Step::to(label, Property::X, x0 + 10, 0.05, Ease::CUBIC),
+                                 Step::to(label, Property::X, x0 - 30, 0.1, Ease::CUBIC),
+                                 Step::to(label, Property::X, x0 + 25, 0.05, Ease::CUBIC),
+                                 Step::to(label, Property::X, x0 - 5, 0.05, Ease::CUBIC)}));
+  animator.advance(0.025);
+  EXPECT_DOUBLE_EQ(label.position.x, x0 + 8.75);
+  animator.advance(0.025 + 0.05);
+  EXPECT_DOUBLE_EQ(label.position.x, x0 - 25);
+  run(0.2);
+  EXPECT_EQ(label.position.x, x0 - 5);
+}
+
+TEST_F(AnimatorTest, TimeLeftOverFromOneStepMovesTheNext) {
+  animator.start(Step::sequence({Step::to(label, Property::X, 10, 0.5),
+                                 Step::to(label, Property::X, 20, 0.5)}));
+  animator.advance(0.75);  // half-way through the second, linear step
+  EXPECT_DOUBLE_EQ(label.position.x, 15);
+}
+
+TEST_F(AnimatorTest, NewerAnimationTakesOverAPropertyForGood) {
+  // The older run would move x to 100 and later, in its own sequence, to 500 and 900: the
+  // last step begins only after the newer run has ended.
+  Animation older = animator.start(Step::sequence({Step::to(label, Property::X, 100, 1.0),
+                                                   Step::to(label, Property::X, 500, 1.0),
+                                                   Step::to(label, Property::X, 900, 1.0)}));
+  animator.start(Step::parallel({Step::to(label, Property::OPACITY, 0.5, 1.0)}));
+  animator.advance(0.5);
+  EXPECT_DOUBLE_EQ(label.position.x, 50);
+
+  animator.start(Step::to(label, Property::X, -50, 1.0));
+  animator.advance(0.0);
+  EXPECT_DOUBLE_EQ(label.position.x, 50) << "the newer step starts from the value it finds";
+  animator.advance(1.0);
+  EXPECT_EQ(label.position.x, -50);
+  run(3.0);
+  EXPECT_EQ(label.position.x, -50) << "the older run never touches x again";
+  EXPECT_TRUE(older.done());
+  EXPECT_EQ(label.opacity(), 0.5) << "a property nobody took over is moved as before";
+}
+
+TEST_F(AnimatorTest, StartedDuringAFrameFirstMovesInTheNext) {
+  animator.begin_frame();
+  animator.start(Step::to(label, Property::X, 60, 1.0));
+  animator.advance(0.5);
+  EXPECT_EQ(label.position.x, 0.0);
+  animator.begin_frame();
+  animator.advance(0.5);
+  EXPECT_DOUBLE_EQ(label.position.x, 30);
+}
+
+TEST_F(AnimatorTest, TrackCallsItsFunctionWithEveryValue) {
+  std::vector<double> seen;
+  animator.start(Step::track([&seen](double v) { seen.push_back(v); }, 0, 8, 1.0, Ease::QUADRATIC));
+  animator.advance(0.5);
+  animator.advance(0.5);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], 0.0);
+  EXPECT_DOUBLE_EQ(seen[1], 6.0);
+  EXPECT_EQ(seen[2], 8.0);
+}
+
+}  // namespace
+}  // namespace murk
