@@ -1,6 +1,8 @@
 #include "app/driver.h"
 
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -87,6 +89,62 @@ int* record_field(std::string_view name) {
     }
   }
   return nullptr;
+}
+
+// How `prop` reads each property; a reader gives nothing for an element without it.
+struct PropertyReader {
+  std::string_view name;
+  std::function<std::optional<std::string>(Element&)> read;
+};
+
+template <class Kind, class Read>
+PropertyReader of_kind(std::string_view name, Read read) {
+  return {name, [read](Element& element) -> std::optional<std::string> {
+            if (auto* kind = dynamic_cast<Kind*>(&element)) return read(*kind);
+            return std::nullopt;
+          }};
+}
+
+Camera* camera_of(Element& element) {
+  if (auto* camera = dynamic_cast<Camera*>(&element)) return camera;
+  if (auto* viewport = dynamic_cast<Viewport*>(&element)) return &viewport->camera();
+  return nullptr;
+}
+
+PropertyReader camera_offset(std::string_view name, double Vec2::*axis) {
+  return {name, [axis](Element& element) -> std::optional<std::string> {
+            if (Camera* camera = camera_of(element)) return number_text(camera->offset.*axis);
+            return std::nullopt;
+          }};
+}
+
+const std::vector<PropertyReader>& property_readers() {
+  static const std::vector<PropertyReader> readers{
+      of_kind<Element>("x", [](Element& e) { return number_text(e.position.x); }),
+      of_kind<Element>("y", [](Element& e) { return number_text(e.position.y); }),
+      of_kind<Element>("scale_x", [](Element& e) { return number_text(e.scale.x); }),
+      of_kind<Element>("scale_y", [](Element& e) { return number_text(e.scale.y); }),
+      of_kind<Element>("opacity", [](Element& e) { return number_text(e.opacity()); }),
+      of_kind<Element>("width", [](Element& e) { return number_text(e.size.x); }),
+      of_kind<ProgressBar>("value", [](ProgressBar& b) { return number_text(b.value); }),
+      of_kind<ProgressBar>("max", [](ProgressBar& b) { return number_text(b.max); }),
+      of_kind<Grid>("columns", [](Grid& g) { return std::to_string(g.columns); }),
+      of_kind<Image>("image", [](Image& i) { return i.picture; }),
+      of_kind<Button>("image", [](Button& b) { return b.looks.normal; }),
+      of_kind<ParticleEmitter>("emitting",
+                               [](ParticleEmitter& p) { return std::string(truth(p.emitting)); }),
+      of_kind<Element>("animation",
+                       [](Element& e) {
+                         return e.clips_if_any() ? e.clips_if_any()->last_played() : std::string();
+                       }),
+      of_kind<SoundPlayer>("playing", [](SoundPlayer& s) { return std::string(truth(s.playing())); }),
+      of_kind<SoundPlayer>("position", [](SoundPlayer& s) { return number_text(s.position()); }),
+      of_kind<SoundPlayer>("stream", [](SoundPlayer& s) { return s.stream(); }),
+      of_kind<SoundPlayer>("pitch", [](SoundPlayer& s) { return number_text(s.pitch()); }),
+      camera_offset("offset_x", &Vec2::x),
+      camera_offset("offset_y", &Vec2::y),
+  };
+  return readers;
 }
 
 }  // namespace
@@ -204,56 +262,14 @@ Driver::Outcome Driver::set(const std::string& name, const std::string& text) {
 Driver::Outcome Driver::prop(const std::string& path, const std::string& name, std::ostream& out) {
   Element* target = element(path);
   if (!target) return fail("no element at " + path);
-  auto* bar = dynamic_cast<ProgressBar*>(target);
-  auto* sound = dynamic_cast<SoundPlayer*>(target);
-  auto* emitter = dynamic_cast<ParticleEmitter*>(target);
-  auto* camera = dynamic_cast<Camera*>(target);
-  if (auto* viewport = dynamic_cast<Viewport*>(target); viewport && !camera) {
-    camera = &viewport->camera();
+  for (const PropertyReader& reader : property_readers()) {
+    if (reader.name != name) continue;
+    if (std::optional<std::string> value = reader.read(*target)) {
+      out << *value << '\n';
+      return Outcome::GOING_ON;
+    }
   }
-  if (name == "x") {
-    out << number_text(target->position.x);
-  } else if (name == "y") {
-    out << number_text(target->position.y);
-  } else if (name == "scale_x") {
-    out << number_text(target->scale.x);
-  } else if (name == "scale_y") {
-    out << number_text(target->scale.y);
-  } else if (name == "opacity") {
-    out << number_text(target->opacity());
-  } else if (name == "value" && bar) {
-    out << number_text(bar->value);
-  } else if (name == "max" && bar) {
-    out << number_text(bar->max);
-  } else if (name == "width") {
-    out << number_text(target->size.x);
-  } else if (name == "columns" && dynamic_cast<Grid*>(target)) {
-    out << dynamic_cast<Grid*>(target)->columns;
-  } else if (name == "image" && dynamic_cast<Image*>(target)) {
-    out << dynamic_cast<Image*>(target)->picture;
-  } else if (name == "image" && target->as_button()) {
-    out << target->as_button()->looks.normal;
-  } else if (name == "emitting" && emitter) {
-    out << truth(emitter->emitting);
-  } else if (name == "animation") {
-    out << (target->clips_if_any() ? target->clips_if_any()->last_played() : std::string());
-  } else if (name == "playing" && sound) {
-    out << truth(sound->playing());
-  } else if (name == "position" && sound) {
-    out << number_text(sound->position());
-  } else if (name == "stream" && sound) {
-    out << sound->stream();
-  } else if (name == "pitch" && sound) {
-    out << number_text(sound->pitch());
-  } else if (name == "offset_x" && camera) {
-    out << number_text(camera->offset.x);
-  } else if (name == "offset_y" && camera) {
-    out << number_text(camera->offset.y);
-  } else {
-    return fail(path + " has no property " + name);
-  }
-  out << '\n';
-  return Outcome::GOING_ON;
+  return fail(path + " has no property " + name);
 }
 
 Driver::Outcome Driver::dispatch(const std::vector<std::string>& words, std::ostream& out) {
