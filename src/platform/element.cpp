@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "platform/clip_player.h"
 
@@ -106,16 +107,28 @@ void Element::draw_tree(Canvas& canvas, const Transform& parent, Color tint) con
   if (own_tint.a <= 0.0) return;
   draw(canvas, own, own_tint);
 
+  const Transform inner = child_transform(own);
+  if (clips_children()) canvas.push_clip(own.apply(Rect{0, 0, size.x, size.y}));
+  for (const Element* child : drawing_order()) child->draw_tree(canvas, inner, own_tint);
+  if (clips_children()) canvas.pop_clip();
+}
+
+std::vector<const Element*> Element::drawing_order() const {
   std::vector<const Element*> order;
   order.reserve(children_.size());
   for (const auto& child : children_) order.push_back(child.get());
   std::stable_sort(order.begin(), order.end(),
                    [](const Element* a, const Element* b) { return a->z < b->z; });
+  return order;
+}
 
-  const Transform inner = child_transform(own);
-  if (clips_children()) canvas.push_clip(own.apply(Rect{0, 0, size.x, size.y}));
-  for (const Element* child : order) child->draw_tree(canvas, inner, own_tint);
-  if (clips_children()) canvas.pop_clip();
+std::vector<Element*> Element::drawing_order() {
+  // The same order, for callers that may change what they find (input routing).
+  std::vector<Element*> order;
+  for (const Element* child : std::as_const(*this).drawing_order()) {
+    order.push_back(const_cast<Element*>(child));
+  }
+  return order;
 }
 
 }  // namespace murk

@@ -75,6 +75,9 @@ class Element {
   // Advances what moves by itself (named animations, particles, sounds) in this subtree.
   void tick(double dt);
   void draw_tree(Canvas& canvas, const Transform& parent, Color tint) const;
+  // Children in z order, and in the order they were added within one z.
+  std::vector<const Element*> drawing_order() const;
+  std::vector<Element*> drawing_order();
 
   virtual Button* as_button() { return nullptr; }
 

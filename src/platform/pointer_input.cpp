@@ -1,7 +1,5 @@
 #include "platform/pointer_input.h"
 
-#include <algorithm>
-#include <vector>
 
 namespace murk {
 
@@ -13,11 +11,7 @@ void find_topmost(Element& element, Vec2 at, Button*& best) {
   if (Button* button = element.as_button(); button && button->enabled) {
     if (element.global_transform().apply(Rect{0, 0, button->size.x, button->size.y}).contains(at)) best = button;
   }
-  std::vector<Element*> order;
-  for (const auto& child : element.children()) order.push_back(child.get());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Element* a, const Element* b) { return a->z < b->z; });
-  for (Element* child : order) find_topmost(*child, at, best);
+  for (Element* child : element.drawing_order()) find_topmost(*child, at, best);
 }
 
 }  // namespace
