@@ -111,7 +111,8 @@ find_program(MURKHOLM_MONTAGE montage)
 if(MURKHOLM_MONTAGE)
   set(contact_sheet ${CMAKE_BINARY_DIR}/contact-sheet.png)
   add_custom_command(OUTPUT ${contact_sheet}
-    COMMAND ${MURKHOLM_MONTAGE} -background "#202020" -fill "#e8e0d0" -pointsize 14
+    COMMAND ${MURKHOLM_MONTAGE} -background "#202020" -fill "#e8e0d0"
+            -font ${MURKHOLM_FONT_DIR}/EBGaramond12-Regular.otf -pointsize 13 -depth 8
             -geometry 256x256+8+8 -tile 8x ${contact_sheet_args} ${contact_sheet}
     DEPENDS ${picture_outputs}
     COMMENT "Contact sheet of the pictures"
