@@ -2,14 +2,13 @@
 // its screen lays it out for, and each kind keeps the promises the screens draw on (stage
 // figures stand free on a transparent ground, nine-sliced pictures stretch without smearing
 // ornament, overlays leave the stage visible).
-#include <webp/decode.h>
-
 #include <gtest/gtest.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -67,7 +66,7 @@ Picture load_picture(const std::string& asset_path) {
       WebPDecodeRGBA(bytes.data(), bytes.size(), &picture.width, &picture.height);
   if (decoded == nullptr) return {};
   picture.pixels.assign(decoded, decoded + 4 * static_cast<std::size_t>(picture.width) *
-                                                static_cast<std::size_t>(picture.height));
+                                               static_cast<std::size_t>(picture.height));
   WebPFree(decoded);
   return picture;
 }
@@ -92,13 +91,13 @@ std::string with_prefix(const std::string& prefix, const char* file, const char*
 }
 
 constexpr std::array ENEMY_FILES = {
-    "giant-rat",   "skeleton",  "rat-king",    "revenant", "skeleton-lord",
-    "viper-bat",   "twisted-ent", "demonic-greatwood", "mammoth", "ice-golem",
-    "frost-giant", "storm-giant", "kraken",     "sea-king"};
+    "giant-rat",   "skeleton",          "rat-king", "revenant",  "skeleton-lord", "viper-bat",
+    "twisted-ent", "demonic-greatwood", "mammoth",  "ice-golem", "frost-giant",   "storm-giant",
+    "kraken",      "sea-king"};
 constexpr std::array REGION_BACKGROUNDS = {"cellar", "cavern", "underground-jungle",
                                            "frozen-tundra", "endless-sea"};
 constexpr std::array ROOM_PICTURES = {
-    "fountain",           "treasure",           "shrine",           "rune", "anvil",
+    "fountain",           "treasure",           "shrine",           "rune",          "anvil",
     "fountain-corrupted", "treasure-corrupted", "shrine-corrupted", "rune-corrupted"};
 constexpr std::array PARTICLES = {"dust", "drip",  "spore", "snow",    "bubble",
                                   "fog",  "blood", "spark", "shimmer", "sparkle"};
@@ -211,8 +210,8 @@ TEST_P(StagePicture, StandsOnATransparentGround) {
   const int w = picture.width;
   const int h = picture.height;
   const int c = w / 16;
-  for (const auto& [x, y] : std::array<std::array<int, 2>, 4>{
-           {{0, 0}, {w - c, 0}, {0, h - c}, {w - c, h - c}}}) {
+  for (const auto& [x, y] :
+       std::array<std::array<int, 2>, 4>{{{0, 0}, {w - c, 0}, {0, h - c}, {w - c, h - c}}}) {
     EXPECT_EQ(picture.share(x, y, x + c, y + c, clear), 1.0)
         << "the corner at " << x << "," << y << " is not fully transparent";
   }
@@ -238,7 +237,8 @@ TEST_P(OpaquePicture, CoversTheWholeScreen) {
 
 std::vector<std::string> opaque_pictures() {
   std::vector<std::string> all = {"assets/ui/main-background.webp"};
-  for (const char* file : REGION_BACKGROUNDS) all.push_back(with_prefix("assets/rooms/", file, ".webp"));
+  for (const char* file : REGION_BACKGROUNDS)
+    all.push_back(with_prefix("assets/rooms/", file, ".webp"));
   return all;
 }
 
@@ -272,36 +272,36 @@ class NineSlicePicture : public testing::TestWithParam<NineSlice> {};
 
 TEST_P(NineSlicePicture, EdgesStayUniformAlongTheirLength) {
   const NineSlice& slice = GetParam();
-  const Picture picture = load_picture("assets/ui/" + slice.name + ".webp");
-  ASSERT_FALSE(picture.pixels.empty()) << "assets/ui/" + slice.name + ".webp" << " is missing or broken";
+  const std::string path = "assets/ui/" + slice.name + ".webp";
+  const Picture picture = load_picture(path);
+  ASSERT_FALSE(picture.pixels.empty()) << path << " is missing or broken";
   const int m = slice.margin;
   const int w = picture.width;
   const int h = picture.height;
   ASSERT_GT(w, 2 * m);
   ASSERT_GT(h, 2 * m);
-  int worst_line = -1;
-  const char* worst_edge = "";
-  double worst = 1.0;
-  // Each line across the depth of an edge is compared with its own middle pixel.
-  const auto check = [&](const char* edge, int line, auto pixel, int length) {
+  // The share of one line across an edge's depth that matches the line's own middle pixel.
+  const auto agreement = [&](int length, auto pixel) {
     const Rgba middle = pixel(length / 2);
     int kept = 0;
     for (int i = m; i < length - m; ++i) kept += alike(pixel(i), middle) ? 1 : 0;
-    const double agree = static_cast<double>(kept) / (length - 2 * m);
-    if (agree < worst) {
-      worst = agree;
-      worst_edge = edge;
-      worst_line = line;
-    }
+    return static_cast<double>(kept) / (length - 2 * m);
+  };
+  std::vector<std::string> smeared;
+  const auto expect_uniform = [&](const char* edge, int line, double agree) {
+    if (agree < 0.98) smeared.push_back(edge + std::to_string(line));
   };
   for (int d = 0; d < m; ++d) {
-    check("top", d, [&](int x) { return picture.at(x, d); }, w);
-    check("bottom", h - 1 - d, [&](int x) { return picture.at(x, h - 1 - d); }, w);
-    check("left", d, [&](int y) { return picture.at(d, y); }, h);
-    check("right", w - 1 - d, [&](int y) { return picture.at(w - 1 - d, y); }, h);
+    const int far_x = w - 1 - d;
+    const int far_y = h - 1 - d;
+    expect_uniform("row ", d, agreement(w, [&](int x) { return picture.at(x, d); }));
+    expect_uniform("row ", far_y, agreement(w, [&](int x) { return picture.at(x, far_y); }));
+    expect_uniform("column ", d, agreement(h, [&](int y) { return picture.at(d, y); }));
+    expect_uniform("column ", far_x, agreement(h, [&](int y) { return picture.at(far_x, y); }));
   }
-  EXPECT_GE(worst, 0.98) << "the " << worst_edge << " edge varies along line " << worst_line
-                         << ": ornament belongs in the corners";
+  EXPECT_TRUE(smeared.empty()) << "these edge lines vary along their length (ornament belongs in "
+                                  "the corners): "
+                               << testing::PrintToString(smeared);
 }
 
 std::vector<NineSlice> nine_slices() {
@@ -326,8 +326,9 @@ INSTANTIATE_TEST_SUITE_P(Assets, NineSlicePicture, testing::ValuesIn(nine_slices
 class ParticleSprite : public testing::TestWithParam<std::string> {};
 
 TEST_P(ParticleSprite, IsLightAndSoftEdged) {
-  const Picture picture = load_picture("assets/particles/" + GetParam() + ".webp");
-  ASSERT_FALSE(picture.pixels.empty()) << "assets/particles/" + GetParam() + ".webp" << " is missing or broken";
+  const std::string path = "assets/particles/" + GetParam() + ".webp";
+  const Picture picture = load_picture(path);
+  ASSERT_FALSE(picture.pixels.empty()) << path << " is missing or broken";
   const int w = picture.width;
   const int h = picture.height;
   for (int i = 0; i < w; ++i) {
@@ -361,7 +362,8 @@ INSTANTIATE_TEST_SUITE_P(Assets, ParticleSprite,
 
 TEST(StageFrame, LeavesTheStageOpeningClearAndFramesIt) {
   const Picture frame = load_picture("assets/ui/stage-frame.webp");
-  ASSERT_FALSE(frame.pixels.empty()) << "assets/ui/stage-frame.webp" << " is missing or broken";
+  ASSERT_FALSE(frame.pixels.empty()) << "assets/ui/stage-frame.webp"
+                                     << " is missing or broken";
   EXPECT_EQ(frame.share(20, 20, 1220, 695, clear), 1.0) << "the frame covers part of the stage";
   EXPECT_GE(frame.share(0, 0, 1240, 8, solid), 0.95) << "the frame's top bar has gaps";
   EXPECT_GE(frame.share(0, 707, 1240, 715, solid), 0.95) << "the frame's bottom bar has gaps";
@@ -369,15 +371,18 @@ TEST(StageFrame, LeavesTheStageOpeningClearAndFramesIt) {
 
 TEST(Dim, IsAFlatSeventyPercentBlack) {
   const Picture dim = load_picture("assets/ui/dim.webp");
-  ASSERT_FALSE(dim.pixels.empty()) << "assets/ui/dim.webp" << " is missing or broken";
-  EXPECT_EQ(dim.share(0, 0, dim.width, dim.height, [](Rgba p) {
-    return std::abs(p.a - 179) <= 2 && p.r < 8 && p.g < 8 && p.b < 8;
-  }), 1.0);
+  ASSERT_FALSE(dim.pixels.empty()) << "assets/ui/dim.webp"
+                                   << " is missing or broken";
+  EXPECT_EQ(
+      dim.share(0, 0, dim.width, dim.height,
+                [](Rgba p) { return std::abs(p.a - 179) <= 2 && p.r < 8 && p.g < 8 && p.b < 8; }),
+      1.0);
 }
 
 TEST(Fog, IsTranslucentAndGathersAtTheBottom) {
   const Picture fog = load_picture("assets/ui/fog.webp");
-  ASSERT_FALSE(fog.pixels.empty()) << "assets/ui/fog.webp" << " is missing or broken";
+  ASSERT_FALSE(fog.pixels.empty()) << "assets/ui/fog.webp"
+                                   << " is missing or broken";
   const auto alpha_in = [&](int y0, int y1) {
     double sum = 0;
     for (int y = y0; y < y1; ++y) {
@@ -395,8 +400,8 @@ TEST(Fog, IsTranslucentAndGathersAtTheBottom) {
 // The window icon and the interface font.
 
 std::optional<std::array<std::uint32_t, 2>> png_size(const std::vector<std::uint8_t>& bytes) {
-  static constexpr std::array<std::uint8_t, 8> SIGNATURE = {0x89, 'P', 'N', 'G',
-                                                             '\r', '\n', 0x1a, '\n'};
+  static constexpr std::array<std::uint8_t, 8> SIGNATURE = {0x89, 'P',  'N',  'G',
+                                                            '\r', '\n', 0x1a, '\n'};
   if (bytes.size() < 24 || !std::equal(SIGNATURE.begin(), SIGNATURE.end(), bytes.begin())) {
     return std::nullopt;
   }
