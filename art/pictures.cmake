@@ -17,7 +17,7 @@ set(picture_outputs)
 # Pairs of asset path and file for the contact sheet, in the order the sources sort.
 set(contact_sheet_args)
 
-# Renders SOURCE into the WebP OUTPUT; EXTRA_DEPENDS are files the SVG links to.
+# Renders SOURCE into the WebP OUTPUT; any further arguments are files the SVG links to.
 function(murkholm_add_picture source output)
   file(RELATIVE_PATH scratch_name ${picture_sources} ${source})
   set(scratch ${picture_scratch}/${scratch_name}.png)
