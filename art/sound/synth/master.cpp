@@ -1,0 +1,102 @@
+#include "master.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <deque>
+
+#include "levels.h"
+
+namespace murk::synth {
+namespace {
+
+constexpr double kLookAhead = 0.003;
+constexpr double kRelease = 0.08;
+constexpr double kEdgeFade = 0.003;
+
+// The gain each sample needs to stay under the ceiling, then its minimum over the look-ahead,
+// released slowly and averaged over the look-ahead, so that it has reached each peak's gain by
+// the time the peak arrives.
+std::vector<double> limiter_gain(const std::vector<Mono>& channels, double ceiling) {
+  const std::size_t length = channels[0].size();
+  std::vector<double> needed(length, 1.0);
+  for (std::size_t i = 0; i < length; ++i) {
+    double peak = 0.0;
+    for (const Mono& channel : channels) peak = std::max(peak, static_cast<double>(std::fabs(channel[i])));
+    if (peak > ceiling) needed[i] = ceiling / peak;
+  }
+  const auto ahead = static_cast<std::size_t>(seconds_to_samples(kLookAhead));
+  std::vector<double> lowest(length, 1.0);
+  std::deque<std::size_t> window;  // indices of rising needed gains: the front is the minimum
+  for (std::size_t j = length; j-- > 0;) {
+    while (!window.empty() && needed[window.back()] >= needed[j]) window.pop_back();
+    window.push_back(j);
+    while (window.front() > j + ahead) window.pop_front();
+    lowest[j] = needed[window.front()];
+  }
+  const double recover = 1.0 - std::exp(-1.0 / seconds_to_samples(kRelease));
+  double held = 1.0;
+  for (std::size_t i = 0; i < length; ++i) {
+    held = std::min(lowest[i], held + recover * (1.0 - held));
+    lowest[i] = held;
+  }
+  std::vector<double> gain(length, 1.0);
+  double sum = 0.0;
+  for (std::size_t i = 0; i < length; ++i) {
+    sum += lowest[i] - (i > ahead ? lowest[i - ahead - 1] : 1.0);
+    gain[i] = (sum + static_cast<double>(ahead + 1)) / static_cast<double>(ahead + 1);
+  }
+  return gain;
+}
+
+// Lifting, then limiting, takes some of the lift back; a few rounds settle at the target.
+constexpr int kRounds = 4;
+
+double loudness_of(const std::vector<Mono>& channels, const MasterSettings& settings) {
+  const Levels levels = measure(channels);
+  return settings.whole ? levels.rms : levels.loudness;
+}
+
+void scale(std::vector<Mono>& channels, double factor) {
+  for (Mono& channel : channels) {
+    for (float& sample : channel) sample = static_cast<float>(sample * factor);
+  }
+}
+
+}  // namespace
+
+double master(std::vector<Mono>& channels, const MasterSettings& settings) {
+  const double ceiling = gain_of_db(settings.ceiling);
+  double limited = 0.0;
+  for (int round = 0; round < kRounds; ++round) {
+    const double lift = settings.target - loudness_of(channels, settings);
+    if (round > 0 && std::fabs(lift) < 0.2) break;
+    scale(channels, gain_of_db(lift));
+    const std::vector<double> gain = limiter_gain(channels, ceiling);
+    double deepest = 1.0;
+    for (Mono& channel : channels) {
+      for (std::size_t i = 0; i < channel.size(); ++i) {
+        channel[i] = static_cast<float>(channel[i] * gain[i]);
+        deepest = std::min(deepest, gain[i]);
+      }
+    }
+    limited += db_of_gain(deepest);
+  }
+  // The averaged gain can fall a hair short of a peak; a last trim settles it.
+  const double peak = gain_of_db(measure(channels).peak);
+  if (peak > ceiling) scale(channels, ceiling / peak);
+  if (settings.fade_ends) {
+    const auto fade = static_cast<std::size_t>(seconds_to_samples(kEdgeFade));
+    for (Mono& channel : channels) {
+      const std::size_t n = std::min(fade, channel.size() / 2);
+      for (std::size_t i = 0; i < n; ++i) {
+        const auto ramp = static_cast<float>(static_cast<double>(i) / static_cast<double>(n));
+        channel[i] *= ramp;
+        channel[channel.size() - 1 - i] *= ramp;
+      }
+    }
+  }
+  return limited;
+}
+
+}  // namespace murk::synth

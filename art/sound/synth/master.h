@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include "audio.h"
+
+namespace murk::synth {
+
+struct MasterSettings {
+  double target = -16.0;   // dBFS of loudness (or of the whole RMS, with `whole`)
+  bool whole = false;      // music is judged over its whole length
+  double ceiling = -3.6;   // dBFS no sample may pass, with room for the encoder's overshoot
+  bool fade_ends = true;   // a loop's ends meet each other and must not be faded
+};
+
+// Brings the channels to their loudness and holds their peaks under the ceiling with a
+// look-ahead limiter, whose gain moves smoothly enough not to be heard as a click. Returns the
+// gain the limiter took away at its deepest, summed over its rounds, in dB.
+double master(std::vector<Mono>& channels, const MasterSettings& settings);
+
+}  // namespace murk::synth
