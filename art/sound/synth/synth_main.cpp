@@ -27,7 +27,7 @@ std::vector<Mono> channels_of(const Score& score, Stereo mix) {
 
 // The silence after a one-shot sound's last audible sample is cut away.
 void trim_tail(std::vector<Mono>& channels) {
-  const double floor = gain_of_db(measure(channels).peak - 70.0);
+  const double floor = gain_of_db(measure(channels).peak - 60.0);
   std::size_t end = 0;
   for (const Mono& channel : channels) {
     for (std::size_t i = channel.size(); i-- > end;) {
