@@ -8,7 +8,7 @@
 namespace murk {
 
 namespace layout {
-constexpr double TOP = 790;
+constexpr double TOP = 812;
 constexpr double WIDTH = 216;
 constexpr double HEIGHT = 96;
 constexpr double GAP = 12;

@@ -18,11 +18,12 @@ constexpr Rect LEVEL{40, 116, 280, 48};
 constexpr Rect XP_BAR{40, 170, 284, 30};
 constexpr double FIRST_ROW = 216;
 constexpr double BAR_PIXELS_PER_POINT = 15;
-constexpr double BAR_LEFT = 40;
-constexpr double BAR_HEIGHT = 40;
-constexpr double HP_Y = 924;
-constexpr double STAMINA_Y = 998;
-constexpr double BAR_CAPTION_RISE = 26;
+constexpr double CAPTION_LEFT = 40;
+constexpr double CAPTION_WIDTH = 130;
+constexpr double BAR_LEFT = 180;
+constexpr double BAR_HEIGHT = 44;
+constexpr double HP_Y = 934;
+constexpr double STAMINA_Y = 996;
 constexpr Rect HIT_FLASH{196, 0, 128, 40};
 constexpr Rect CRIT_FLASH{196, 0, 128, 40};
 }  // namespace layout
@@ -97,8 +98,8 @@ void PlayerStats::build_column() {
 void PlayerStats::build_bars() {
   auto make = [this](const char* name, const char* caption, const char* fill, double y) {
     ui::label(*this, std::string(name) + "Caption", caption,
-              {layout::BAR_LEFT, y - layout::BAR_CAPTION_RISE, 200, 26}, ui::SMALL, Align::LEFT,
-              ui::DIM_BONE);
+              {layout::CAPTION_LEFT, y + 4, layout::CAPTION_WIDTH, layout::BAR_HEIGHT}, ui::BODY,
+              Align::LEFT, ui::DIM_BONE);
     ProgressBar& made = ui::bar(*this, name, fill, {layout::BAR_LEFT, y, 60, layout::BAR_HEIGHT});
     ParticleEmitter& heal = made.add<ParticleEmitter>(
         "HealEffect", ParticleLook{"assets/particles/sparkle.webp", {0, 0, 60, layout::BAR_HEIGHT},

@@ -14,7 +14,13 @@ constexpr double WIDTH = 360;
 constexpr double HEIGHT = 480;
 constexpr double GAP = 60;
 constexpr double LEFT = 960 - (3 * WIDTH + 2 * GAP) / 2;
-constexpr Rect PICTURE{30, 60, 300, 300};
+constexpr Rect PICTURE{30, 50, 300, 300};
+constexpr Rect CAPTION{20, 372, 320, 60};
+
+// What an offer card calls its room.
+constexpr std::array<const char*, RoomTable::COUNT> ROOM_CAPTION{
+    "Fountain", "Treasure", "Enemy", "Shrine", "Rune", "Anvil",
+    "Corrupted Fountain", "Mimic", "Corrupted Shrine", "Corrupted Rune"};
 
 // The resting look of an offer card, to which every new level puts it back.
 Clip reset_clip(const Button& card) {
@@ -35,6 +41,8 @@ RoomChoice::RoomChoice(Audio& audio) : Element("RoomChoice") {
     card.pivot = {layout::WIDTH / 2, layout::HEIGHT / 2};
     Image& picture = card.add<Image>("Picture", "", Vec2{layout::PICTURE.w, layout::PICTURE.h});
     picture.position = {layout::PICTURE.x, layout::PICTURE.y};
+    captions_[i] = &ui::label(card, "Caption", "", layout::CAPTION, ui::HEADING * 0.9,
+                              Align::CENTER, ui::GOLD, true);
     card.clips().add("RESET", layout::reset_clip(card));
     offers_[i] = &card;
     pictures_[i] = &picture;
@@ -54,9 +62,11 @@ RoomChoice::RoomChoice(Audio& audio) : Element("RoomChoice") {
 void RoomChoice::init() {
   const int kinds[OFFERS] = {Room.room_1_type, Room.room_2_type, Room.room_3_type};
   for (int i = 0; i < OFFERS; ++i) {
-    pictures_[i]->picture = kinds[i] == RoomTable::ENEMY
-                                ? EnemyTable::button_image(Enemy.current)
-                                : std::string(RoomTable::image[kinds[i]]);
+    const bool enemy = kinds[i] == RoomTable::ENEMY;
+    pictures_[i]->picture = enemy ? EnemyTable::button_image(Enemy.current)
+                                  : std::string(RoomTable::image[kinds[i]]);
+    captions_[i]->text = enemy ? std::string(EnemyTable::enemy_name[Enemy.current])
+                               : layout::ROOM_CAPTION[kinds[i]];
   }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/audio.h"
 #include "platform/button.h"
 #include "platform/image.h"
+#include "platform/label.h"
 #include "platform/particles.h"
 #include "platform/sound_player.h"
 
@@ -23,6 +24,7 @@ class RoomChoice : public Element {
  private:
   std::array<Button*, OFFERS> offers_{};
   std::array<Image*, OFFERS> pictures_{};
+  std::array<Label*, OFFERS> captions_{};
 };
 
 }  // namespace murk
