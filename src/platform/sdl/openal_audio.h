@@ -1,0 +1,60 @@
+// The game's sound on OpenAL Soft.
+// Implements: Audio and Voice, Ogg Vorbis sounds decoded whole by libvorbisfile and cached
+// by asset path, any number of one-shots at once (discarded once they end), voices with
+// play-from, seeking to the sample, stop, looping, volume and pitch that changes while the
+// sound plays; without a sound device, or for a sound that cannot be loaded, silence.
+#pragma once
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio.h"
+
+namespace murk {
+
+class OpenAlVoice;
+
+// Every voice it opens must be destroyed before it is.
+class OpenAlAudio final : public Audio {
+ public:
+  // Plays through the default device; without one the game runs silent.
+  explicit OpenAlAudio(std::string asset_root);
+  // Plays through `device`, which it closes at the end, in a context made with `attributes`
+  // (a zero-ended list, or nullptr). A null device means silence.
+  OpenAlAudio(std::string asset_root, ALCdevice* device, const ALCint* attributes);
+  ~OpenAlAudio() override;
+  OpenAlAudio(const OpenAlAudio&) = delete;
+  OpenAlAudio& operator=(const OpenAlAudio&) = delete;
+
+  void play_one_shot(const std::string& path) override;
+  std::unique_ptr<Voice> open_voice() override;
+  void collect() override;
+
+  bool silent() const { return context_ == nullptr; }
+  std::size_t one_shots_playing() const { return one_shots_.size(); }
+
+ private:
+  friend class OpenAlVoice;
+
+  // A decoded sound; with no buffer (it could not be loaded) it stays silent.
+  struct Sound {
+    ALuint buffer = 0;
+    ALint rate = 0;
+    ALint frames = 0;
+  };
+  const Sound& sound(const std::string& path);
+  // A new source, or 0 when silent or when OpenAL has no more.
+  ALuint make_source();
+
+  std::string asset_root_;
+  ALCdevice* device_ = nullptr;
+  ALCcontext* context_ = nullptr;
+  std::unordered_map<std::string, Sound> sounds_;
+  std::vector<ALuint> one_shots_;
+};
+
+}  // namespace murk

@@ -1,0 +1,355 @@
+#include "platform/sdl/sdl_canvas.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/sdl/asset_log.h"
+
+namespace murk {
+
+namespace {
+
+constexpr int PLACEHOLDER_CELLS = 8;
+constexpr Uint32 PLACEHOLDER_MAGENTA = 0xffff00ff;
+constexpr Uint32 PLACEHOLDER_BLACK = 0xff000000;
+// The shadow's blur and drop, as fractions of the font's pixel size, and its opacity.
+constexpr double SHADOW_BLUR = 0.05;
+constexpr double SHADOW_DROP = 0.06;
+constexpr double SHADOW_OPACITY = 0.75;
+constexpr int SHADOW_BLUR_PASSES = 2;  // two box blurs come close to a gaussian one
+
+Uint8 channel(double value) {
+  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
+}
+
+SDL_FRect frect(Rect r) {
+  return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+          static_cast<float>(r.h)};
+}
+
+// The whole pixels that cover `r`.
+SDL_Rect covering(Rect r) {
+  const int left = static_cast<int>(std::floor(r.x));
+  const int top = static_cast<int>(std::floor(r.y));
+  return {left, top, static_cast<int>(std::ceil(r.x + r.w)) - left,
+          static_cast<int>(std::ceil(r.y + r.h)) - top};
+}
+
+std::string font_path(bool bold) {
+  return std::string("assets/fonts/EBGaramond-") + (bold ? "Bold" : "Regular") + ".otf";
+}
+
+// Corner, middle and corner lengths along one axis.
+std::array<double, 3> slice_lengths(double whole, double margin) {
+  return {margin, whole - 2.0 * margin, margin};
+}
+
+// One box blur of radius `r` along the rows (or the columns) of a `w` by `h` map.
+void box_blur(std::vector<float>& map, int w, int h, int r, bool rows) {
+  const int lines = rows ? h : w;
+  const int length = rows ? w : h;
+  const std::size_t step = rows ? 1 : static_cast<std::size_t>(w);
+  const std::size_t line_step = rows ? static_cast<std::size_t>(w) : 1;
+  const float window = static_cast<float>(2 * r + 1);
+  std::vector<float> sums(static_cast<std::size_t>(length) + 1);
+  for (int l = 0; l < lines; ++l) {
+    float* line = map.data() + static_cast<std::size_t>(l) * line_step;
+    for (int i = 0; i < length; ++i) sums[i + 1] = sums[i] + line[i * step];
+    for (int i = 0; i < length; ++i) {
+      line[i * step] = (sums[std::min(length, i + r + 1)] - sums[std::max(0, i - r)]) / window;
+    }
+  }
+}
+
+// A black copy of white text whose alpha is blurred by `r`, with `pad` pixels of room for
+// the blur on each side.
+SDL_Surface* blurred_shadow(SDL_Surface* text, int r, int pad) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  const int w = argb->w + 2 * pad;
+  const int h = argb->h + 2 * pad;
+  std::vector<float> alpha(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = static_cast<const Uint32*>(argb->pixels) + y * (argb->pitch / 4);
+    for (int x = 0; x < argb->w; ++x) {
+      alpha[(y + pad) * w + x + pad] = static_cast<float>(row[x] >> 24);
+    }
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  for (int pass = 0; pass < SHADOW_BLUR_PASSES; ++pass) {
+    box_blur(alpha, w, h, r, true);
+    box_blur(alpha, w, h, r, false);
+  }
+  SDL_Surface* shadow = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shadow) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    auto* row = static_cast<Uint32*>(shadow->pixels) + y * (shadow->pitch / 4);
+    for (int x = 0; x < w; ++x) {
+      row[x] = static_cast<Uint32>(std::lround(alpha[y * w + x])) << 24;
+    }
+  }
+  return shadow;
+}
+
+}  // namespace
+
+std::array<SlicePart, 9> nine_slice(Vec2 picture, Rect dest, double margin) {
+  // Picture pixels are whole; screen pixels need not be, as the screen is scaled anyway.
+  const double source_x = std::min(std::round(margin), std::floor(picture.x / 2.0));
+  const double source_y = std::min(std::round(margin), std::floor(picture.y / 2.0));
+  const double dest_x = std::min(margin, dest.w / 2.0);
+  const double dest_y = std::min(margin, dest.h / 2.0);
+  const auto source_w = slice_lengths(picture.x, source_x);
+  const auto source_h = slice_lengths(picture.y, source_y);
+  const auto dest_w = slice_lengths(dest.w, dest_x);
+  const auto dest_h = slice_lengths(dest.h, dest_y);
+
+  std::array<SlicePart, 9> parts;
+  double source_top = 0.0;
+  double dest_top = dest.y;
+  for (std::size_t row = 0; row < 3; ++row) {
+    double source_left = 0.0;
+    double dest_left = dest.x;
+    for (std::size_t column = 0; column < 3; ++column) {
+      parts[row * 3 + column] = {{source_left, source_top, source_w[column], source_h[row]},
+                                 {dest_left, dest_top, dest_w[column], dest_h[row]}};
+      source_left += source_w[column];
+      dest_left += dest_w[column];
+    }
+    source_top += source_h[row];
+    dest_top += dest_h[row];
+  }
+  return parts;
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string asset_root)
+    : renderer_(renderer), asset_root_(std::move(asset_root)) {
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
+  if (TTF_Init() != 0) {
+    std::fprintf(stderr, "murkholm: cannot start the text renderer: %s\n", TTF_GetError());
+    // With both fonts counted as read and empty, no text is drawn and nothing else tries.
+    for (FontFile& file : font_files_) file.read = true;
+  }
+}
+
+SdlCanvas::~SdlCanvas() {
+  for (auto& [path, picture] : pictures_) {
+    if (!picture.placeholder) SDL_DestroyTexture(picture.texture);
+  }
+  if (placeholder_) SDL_DestroyTexture(placeholder_);
+  while (!lines_.empty()) evict_oldest_line();
+  for (auto& [key, font] : fonts_) {
+    if (font) TTF_CloseFont(font);
+  }
+  if (TTF_WasInit()) TTF_Quit();
+  IMG_Quit();
+}
+
+void SdlCanvas::draw_image(const std::string& path, Rect dst, Color tint, double slice_margin) {
+  if (tint.a <= 0.0) return;
+  const Picture& drawn = picture(path);
+  if (slice_margin <= 0.0 || drawn.placeholder) {
+    copy(drawn.texture, nullptr, dst, tint);
+    return;
+  }
+  for (const SlicePart& part : nine_slice(drawn.size, dst, slice_margin)) {
+    if (part.source.w <= 0.0 || part.source.h <= 0.0 || part.dest.w <= 0.0 ||
+        part.dest.h <= 0.0) {
+      continue;
+    }
+    const SDL_Rect source = covering(part.source);
+    copy(drawn.texture, &source, part.dest, tint);
+  }
+}
+
+void SdlCanvas::draw_text(const std::string& text, const TextStyle& style, Rect box,
+                          double scale, Color tint) {
+  if (tint.a <= 0.0 || text.empty()) return;
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(style.size * scale)));
+  TTF_Font* face = font(style.bold, pixel_size);
+  if (!face) return;
+  const double line_skip = TTF_FontLineSkip(face);
+  const double drop = std::max(1.0, SHADOW_DROP * pixel_size);
+
+  double top = box.y;
+  for (std::size_t start = 0; start != std::string::npos; top += line_skip) {
+    const std::size_t end = text.find('\n', start);
+    const std::string part = text.substr(start, end == std::string::npos ? end : end - start);
+    start = end == std::string::npos ? end : end + 1;
+    if (part.empty()) continue;
+    Line* drawn = line(part, face, pixel_size, style.bold, style.shadow);
+    if (!drawn) continue;
+    double left = box.x;
+    if (style.align == Align::CENTER) left += (box.w - drawn->size.x) / 2.0;
+    if (style.align == Align::RIGHT) left += box.w - drawn->size.x;
+    if (style.shadow && drawn->shadow) {
+      const double pad = drawn->shadow_pad;
+      copy(drawn->shadow, nullptr,
+           {left + drop - pad, top + drop - pad, drawn->size.x + 2 * pad, drawn->size.y + 2 * pad},
+           {0.0, 0.0, 0.0, tint.a * SHADOW_OPACITY});
+    }
+    copy(drawn->text, nullptr, {left, top, drawn->size.x, drawn->size.y}, tint);
+  }
+}
+
+void SdlCanvas::fill_rect(Rect dst, Color color) {
+  if (color.a <= 0.0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b),
+                         channel(color.a));
+  const SDL_FRect area = frect(dst);
+  SDL_RenderFillRectF(renderer_, &area);
+}
+
+void SdlCanvas::push_clip(Rect area) {
+  SDL_Rect clip = covering(area);
+  if (!clips_.empty()) {
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&clips_.back(), &clip, &both)) both = {clip.x, clip.y, 0, 0};
+    clip = both;
+  }
+  clips_.push_back(clip);
+  apply_clip();
+}
+
+void SdlCanvas::pop_clip() {
+  assert(!clips_.empty() && "pop_clip without push_clip: pair each push with one pop");
+  clips_.pop_back();
+  apply_clip();
+}
+
+void SdlCanvas::apply_clip() {
+  // A null rectangle turns clipping off; an empty one, as disjoint clips make, hides all.
+  SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
+  if (const auto found = pictures_.find(path); found != pictures_.end()) return found->second;
+  Picture loaded;
+  if (SDL_Texture* texture = IMG_LoadTexture(renderer_, (asset_root_ + path).c_str())) {
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    // Opaque pictures come without blending, which would ignore their opacity.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    loaded = {texture, {static_cast<double>(w), static_cast<double>(h)}, false};
+  } else {
+    report_load_failure(path, IMG_GetError());
+    loaded = {placeholder(), {PLACEHOLDER_CELLS, PLACEHOLDER_CELLS}, true};
+  }
+  return pictures_.emplace(path, loaded).first->second;
+}
+
+SDL_Texture* SdlCanvas::placeholder() {
+  if (placeholder_) return placeholder_;
+  SDL_Surface* checker = SDL_CreateRGBSurfaceWithFormat(0, PLACEHOLDER_CELLS, PLACEHOLDER_CELLS,
+                                                        32, SDL_PIXELFORMAT_ARGB8888);
+  if (!checker) return nullptr;
+  for (int y = 0; y < PLACEHOLDER_CELLS; ++y) {
+    auto* row = static_cast<Uint32*>(checker->pixels) + y * (checker->pitch / 4);
+    for (int x = 0; x < PLACEHOLDER_CELLS; ++x) {
+      row[x] = (x + y) % 2 == 0 ? PLACEHOLDER_MAGENTA : PLACEHOLDER_BLACK;
+    }
+  }
+  placeholder_ = SDL_CreateTextureFromSurface(renderer_, checker);
+  SDL_FreeSurface(checker);
+  if (placeholder_) {
+    // Sharp cells at any size: a blurred checker would read as a purple smear.
+    SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
+  }
+  return placeholder_;
+}
+
+SdlCanvas::FontFile& SdlCanvas::font_file(bool bold) {
+  FontFile& file = font_files_[bold ? 1 : 0];
+  if (file.read) return file;
+  file.read = true;
+  const std::string path = font_path(bold);
+  std::size_t size = 0;
+  // Opened apart from the load, whose own message for a missing file says nothing useful.
+  SDL_RWops* stream = SDL_RWFromFile((asset_root_ + path).c_str(), "rb");
+  void* bytes = stream ? SDL_LoadFile_RW(stream, &size, 1) : nullptr;
+  if (!bytes) {
+    report_load_failure(path, SDL_GetError());
+    return file;
+  }
+  const char* first = static_cast<const char*>(bytes);
+  file.bytes.assign(first, first + size);
+  SDL_free(bytes);
+  return file;
+}
+
+TTF_Font* SdlCanvas::font(bool bold, int pixel_size) {
+  const auto key = std::make_pair(bold, pixel_size);
+  if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  FontFile& file = font_file(bold);
+  TTF_Font* opened = nullptr;
+  if (!file.bytes.empty()) {
+    opened = TTF_OpenFontRW(
+        SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1,
+        pixel_size);
+    // A file that is there but broken fails at every size: say so once and let it go.
+    if (!opened) {
+      report_load_failure(font_path(bold), TTF_GetError());
+      file.bytes.clear();
+    }
+  }
+  fonts_.emplace(key, opened);
+  return opened;
+}
+
+SdlCanvas::Line* SdlCanvas::line(const std::string& text, TTF_Font* face, int pixel_size,
+                                 bool bold, bool shadow) {
+  const std::string key = std::to_string(pixel_size) + (bold ? 'b' : 'r') + text;
+  Line* cached = nullptr;
+  if (const auto found = line_index_.find(key); found != line_index_.end()) {
+    lines_.splice(lines_.begin(), lines_, found->second);
+    cached = &found->second->second;
+    if (!shadow || cached->shadow) return cached;
+  }
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!rendered) return cached;
+  if (!cached) {
+    if (lines_.size() >= LINE_CACHE_SIZE) evict_oldest_line();
+    Line made;
+    made.text = SDL_CreateTextureFromSurface(renderer_, rendered);
+    made.size = {static_cast<double>(rendered->w), static_cast<double>(rendered->h)};
+    lines_.emplace_front(key, made);
+    line_index_.emplace(key, lines_.begin());
+    cached = &lines_.front().second;
+  }
+  if (shadow) {
+    const int blur = std::max(1, static_cast<int>(std::lround(SHADOW_BLUR * pixel_size)));
+    cached->shadow_pad = blur * SHADOW_BLUR_PASSES;
+    if (SDL_Surface* blurred = blurred_shadow(rendered, blur, cached->shadow_pad)) {
+      cached->shadow = SDL_CreateTextureFromSurface(renderer_, blurred);
+      SDL_FreeSurface(blurred);
+    }
+  }
+  SDL_FreeSurface(rendered);
+  return cached->text ? cached : nullptr;
+}
+
+void SdlCanvas::evict_oldest_line() {
+  Line& oldest = lines_.back().second;
+  if (oldest.text) SDL_DestroyTexture(oldest.text);
+  if (oldest.shadow) SDL_DestroyTexture(oldest.shadow);
+  line_index_.erase(lines_.back().first);
+  lines_.pop_back();
+}
+
+void SdlCanvas::copy(SDL_Texture* texture, const SDL_Rect* source, Rect dest, Color tint) {
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, channel(tint.a));
+  const SDL_FRect area = frect(dest);
+  SDL_RenderCopyF(renderer_, texture, source, &area);
+}
+
+}  // namespace murk

@@ -1,0 +1,96 @@
+// The scene's canvas on an SDL_Renderer.
+// Implements: pictures (.webp, .png through SDL2_image) cached by asset path, a magenta and
+// black placeholder for a picture that cannot be loaded, tint and opacity through colour and
+// alpha modulation, nine-slice drawing, filled rectangles, a stack of intersected clips, and
+// text through SDL2_ttf (EB Garamond, regular and bold) with alignment, several lines, a soft
+// shadow and a bounded cache of rendered lines.
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace murk {
+
+// One of the nine parts of a nine-sliced picture: where it comes from in the picture and
+// where it goes on the screen.
+struct SlicePart {
+  Rect source;
+  Rect dest;
+};
+
+// The nine parts, row by row, of a picture of size `picture` drawn into `dest` with corners
+// `margin` pixels wide in both the picture and on the screen. The margin shrinks to half of
+// whichever is smaller, so corners never overlap; parts may then have no width or height.
+std::array<SlicePart, 9> nine_slice(Vec2 picture, Rect dest, double margin);
+
+class SdlCanvas final : public Canvas {
+ public:
+  // Draws through `renderer`, which must outlive the canvas. Asset paths are relative to
+  // `asset_root`, which ends in a '/'.
+  SdlCanvas(SDL_Renderer* renderer, std::string asset_root);
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  void draw_image(const std::string& path, Rect dst, Color tint, double slice_margin) override;
+  void draw_text(const std::string& text, const TextStyle& style, Rect box, double scale,
+                 Color tint) override;
+  void fill_rect(Rect dst, Color color) override;
+  void push_clip(Rect area) override;
+  void pop_clip() override;
+
+  // How many rendered lines of text are kept; it never exceeds LINE_CACHE_SIZE.
+  std::size_t cached_lines() const { return lines_.size(); }
+  static constexpr std::size_t LINE_CACHE_SIZE = 512;
+
+ private:
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    Vec2 size;
+    bool placeholder = false;
+  };
+  struct Line {
+    SDL_Texture* text = nullptr;
+    SDL_Texture* shadow = nullptr;  // made the first time a shadow is asked for
+    Vec2 size;
+    int shadow_pad = 0;  // the blur's reach on each side of the shadow texture
+  };
+  struct FontFile {
+    std::vector<char> bytes;  // read once; every pixel size opens from them
+    bool read = false;
+  };
+
+  const Picture& picture(const std::string& path);
+  SDL_Texture* placeholder();
+  FontFile& font_file(bool bold);
+  TTF_Font* font(bool bold, int pixel_size);
+  Line* line(const std::string& text, TTF_Font* font, int pixel_size, bool bold, bool shadow);
+  void evict_oldest_line();
+  void copy(SDL_Texture* texture, const SDL_Rect* source, Rect dest, Color tint);
+  void apply_clip();
+
+  SDL_Renderer* renderer_;
+  std::string asset_root_;
+  std::unordered_map<std::string, Picture> pictures_;
+  SDL_Texture* placeholder_ = nullptr;
+
+  std::array<FontFile, 2> font_files_;  // regular, bold
+  std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+
+  // Least recently drawn at the back; the map finds a line's place in the list.
+  std::list<std::pair<std::string, Line>> lines_;
+  std::unordered_map<std::string, std::list<std::pair<std::string, Line>>::iterator> line_index_;
+
+  std::vector<SDL_Rect> clips_;
+};
+
+}  // namespace murk

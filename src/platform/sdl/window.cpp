@@ -1,0 +1,72 @@
+#include "platform/sdl/window.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace murk {
+
+namespace {
+
+constexpr int FIRST_WIDTH = 1600;
+constexpr int FIRST_HEIGHT = 900;
+constexpr SDL_Color BACKGROUND{0x07, 0x03, 0x0a, 0xff};
+
+// 1600x900, or the largest 16:9 window that leaves room for a title bar on a smaller display.
+SDL_Point first_window_size() {
+  SDL_Rect usable{0, 0, FIRST_WIDTH, FIRST_HEIGHT};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {FIRST_WIDTH, FIRST_HEIGHT};
+  if (usable.w >= FIRST_WIDTH && usable.h >= FIRST_HEIGHT) return {FIRST_WIDTH, FIRST_HEIGHT};
+  const double fit = 0.9 * std::min(static_cast<double>(usable.w) / FIRST_WIDTH,
+                                    static_cast<double>(usable.h) / FIRST_HEIGHT);
+  return {static_cast<int>(FIRST_WIDTH * fit), static_cast<int>(FIRST_HEIGHT * fit)};
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow() {
+  if (!open()) {
+    error_ = SDL_GetError();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+}
+
+DesktopWindow::~DesktopWindow() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool DesktopWindow::open() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) return false;
+  // Without a display SDL 2.26 falls back to its offscreen driver, where the game would run
+  // unseen. Only a driver that was asked for by name may be one without a screen.
+  if (std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 &&
+      SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    SDL_SetError("no graphical display was found");
+    return false;
+  }
+  const SDL_Point size = first_window_size();
+  window_ = SDL_CreateWindow("Murkholm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                             size.y, SDL_WINDOW_RESIZABLE);
+  if (!window_) return false;
+  // Read when each texture is made: pictures drawn at other than their size stay smooth.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  constexpr Uint32 RENDERERS[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                                  SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
+  for (const Uint32 flags : RENDERERS) {
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (renderer_) break;
+  }
+  if (!renderer_) return false;
+  return SDL_RenderSetLogicalSize(renderer_, LOGICAL_WIDTH, LOGICAL_HEIGHT) == 0;
+}
+
+void DesktopWindow::clear() {
+  SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+  SDL_RenderClear(renderer_);
+}
+
+}  // namespace murk
