@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct Sound {
   const char* name;
   Kind kind;
 };
+
+// Names the case in test output rather than dumping its bytes.
+void PrintTo(const Sound& sound, std::ostream* out) { *out << sound.name; }
 
 constexpr Sound kSounds[] = {
     {"dagger.ogg", Kind::effect},
@@ -198,14 +202,17 @@ TEST_P(Looping, RunsOnIntoItsStart) {
   EXPECT_NEAR(rms_db(d, 0, edge), rms_db(d, d.frames() - edge, d.frames()), 4.0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Audio, Looping, testing::ValuesIn(of_kind({Kind::loop, Kind::music})),
+                         test_name);
+
+class Music : public testing::TestWithParam<Sound> {};
+
 // The game starts a region's music anywhere in its first minute.
-TEST_P(Looping, MusicOutlastsItsLatestStart) {
-  if (GetParam().kind != Kind::music) GTEST_SKIP() << "an effect loop may be short";
+TEST_P(Music, OutlastsItsLatestStart) {
   EXPECT_GE(decoded(GetParam()).seconds(), 90.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Audio, Looping, testing::ValuesIn(of_kind({Kind::loop, Kind::music})),
-                         test_name);
+INSTANTIATE_TEST_SUITE_P(Audio, Music, testing::ValuesIn(of_kind({Kind::music})), test_name);
 
 // The energy of `s` in [from, from + length) at `frequency`, by Goertzel's recurrence.
 double energy_at(const std::vector<float>& s, std::size_t from, std::size_t length,

@@ -23,7 +23,7 @@ Stereo echo(const Mono& send, const EchoSettings& settings, std::size_t length) 
     const double from_right = right[at];
     left[at] = darken_left.lowpass(x + settings.feedback * from_right);
     right[at] = darken_right.lowpass(settings.feedback * from_left);
-    at = (at + 1) % delay;
+    if (++at == delay) at = 0;
     out.left[i] = static_cast<float>(settings.level * from_left);
     out.right[i] = static_cast<float>(settings.level * from_right);
   }

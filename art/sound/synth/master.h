@@ -8,7 +8,7 @@ namespace murk::synth {
 struct MasterSettings {
   double target = -16.0;   // dBFS of loudness (or of the whole RMS, with `whole`)
   bool whole = false;      // music is judged over its whole length
-  double ceiling = -3.6;   // dBFS no sample may pass, with room for the encoder's overshoot
+  double ceiling = -4.5;   // dBFS no sample may pass, with room for the encoder's overshoot
   bool fade_ends = true;   // a loop's ends meet each other and must not be faded
 };
 

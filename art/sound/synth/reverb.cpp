@@ -20,7 +20,7 @@ class Comb {
     const double out = line_[at_];
     store_ = out * (1.0 - damp) + store_ * damp;
     line_[at_] = x + store_ * feedback;
-    at_ = (at_ + 1) % line_.size();
+    if (++at_ == line_.size()) at_ = 0;
     return out;
   }
 
@@ -36,7 +36,7 @@ class AllPass {
   double process(double x) {
     const double held = line_[at_];
     line_[at_] = x + held * 0.5;
-    at_ = (at_ + 1) % line_.size();
+    if (++at_ == line_.size()) at_ = 0;
     return held - x;
   }
 

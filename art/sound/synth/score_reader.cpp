@@ -53,30 +53,43 @@ std::vector<std::string> split_words(const std::string& text, const std::string&
   return words;
 }
 
-// A line that starts with a blank continues the statement above it; `#` starts a comment.
+// A comment runs from a `#` at the start of a line or after a blank: the # of a sharp such as
+// f#3 is part of its note.
+std::size_t comment_start(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return i;
+  }
+  return line.size();
+}
+
+// A line that starts with a blank continues the statement above it (a quoted run may go on
+// over such lines).
 void read_statements(const std::filesystem::path& path, std::vector<Statement>& statements,
                      std::vector<std::string>& files) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error(path.string() + ": cannot be read");
   files.push_back(path.string());
+  struct Text {
+    std::string where;
+    std::string text;
+  };
+  std::vector<Text> texts;
   std::string line;
   int number = 0;
-  std::vector<Statement> here;
   while (std::getline(in, line)) {
     ++number;
     const std::string where = path.string() + ":" + std::to_string(number);
-    const std::size_t hash = line.find('#');
-    if (hash != std::string::npos) line.erase(hash);
-    std::vector<std::string> words = split_words(line, where);
-    if (words.empty()) continue;
+    line.erase(comment_start(line));
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     if (std::isspace(static_cast<unsigned char>(line[0]))) {
-      if (here.empty()) fail(where, "a continued line with nothing to continue");
-      here.back().words.insert(here.back().words.end(), words.begin(), words.end());
+      if (texts.empty()) fail(where, "a continued line with nothing to continue");
+      texts.back().text += " " + line;
     } else {
-      here.push_back({where, std::move(words)});
+      texts.push_back({where, line});
     }
   }
-  for (Statement& statement : here) {
+  for (const Text& text : texts) {
+    Statement statement{text.where, split_words(text.text, text.where)};
     if (statement.words[0] == "include") {
       if (statement.words.size() != 2) fail(statement.where, "include takes one file");
       read_statements(path.parent_path() / statement.words[1], statements, files);
@@ -145,6 +158,7 @@ constexpr std::array kNumberKeys = {
     NumberKey{"fm_ratio", false, [](Patch& p, double v) { p.fm_ratio = v; }},
     NumberKey{"fm_index", false, [](Patch& p, double v) { p.fm_index = v; }},
     NumberKey{"fm_decay", false, [](Patch& p, double v) { p.fm_decay = v; }},
+    NumberKey{"breath", false, [](Patch& p, double v) { p.breath = v; }},
     NumberKey{"rasp", false, [](Patch& p, double v) { p.rasp = v; }},
     NumberKey{"rasp_rate", true, [](Patch& p, double v) { p.rasp_rate = v; }},
     NumberKey{"drive", false, [](Patch& p, double v) { p.drive = v; }},

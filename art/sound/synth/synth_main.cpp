@@ -45,7 +45,7 @@ MasterSettings master_settings(const Score& score) {
   if (score.kind == Kind::music) {
     settings.target = -18.0;
     settings.whole = true;
-    settings.ceiling = -4.6;
+    settings.ceiling = -5.0;
   }
   settings.fade_ends = !score.loop;
   return settings;

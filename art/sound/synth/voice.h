@@ -36,6 +36,8 @@ struct Patch {
   double fm_index = 0.0;
   double fm_decay = 0.0;  // time constant of the index; 0 keeps it steady
 
+  double breath = 0.0;  // noise mixed into a tone, the air of a flute or a reed
+
   double rasp = 0.0;  // depth of the irregular pulsing that makes a growl
   double rasp_rate = 40.0;
   double drive = 0.0;  // soft saturation
