@@ -2,14 +2,12 @@
 
 namespace murk::synth {
 
-// A one-pole low-pass: the smoothing of control signals, the damping inside the reverb and
-// the gentle tilt of a finished sound.
+// A one-pole low-pass: the smoothing of wandering pitch and the darkening of the echo.
 class OnePole {
  public:
   explicit OnePole(double cutoff) { set_cutoff(cutoff); }
   void set_cutoff(double cutoff);
   double lowpass(double x) { return state_ += coefficient_ * (x - state_); }
-  double highpass(double x) { return x - lowpass(x); }
 
  private:
   double coefficient_ = 1.0;

@@ -49,6 +49,19 @@ std::vector<double> limiter_gain(const std::vector<Mono>& channels, double ceili
   return gain;
 }
 
+// The limiter's gain over a loop played three times round, middle round kept: so its gain at
+// the end leads into its gain at the start, and the loop stays seamless.
+std::vector<double> loop_gain(const std::vector<Mono>& channels, double ceiling) {
+  std::vector<Mono> thrice;
+  for (const Mono& channel : channels) {
+    Mono& round = thrice.emplace_back();
+    for (int copy = 0; copy < 3; ++copy) round.insert(round.end(), channel.begin(), channel.end());
+  }
+  const std::vector<double> gain = limiter_gain(thrice, ceiling);
+  const auto length = static_cast<std::ptrdiff_t>(channels[0].size());
+  return {gain.begin() + length, gain.begin() + 2 * length};
+}
+
 // Lifting, then limiting, takes some of the lift back; a few rounds settle at the target.
 constexpr int kRounds = 4;
 
@@ -72,7 +85,8 @@ double master(std::vector<Mono>& channels, const MasterSettings& settings) {
     const double lift = settings.target - loudness_of(channels, settings);
     if (round > 0 && std::fabs(lift) < 0.2) break;
     scale(channels, gain_of_db(lift));
-    const std::vector<double> gain = limiter_gain(channels, ceiling);
+    const std::vector<double> gain = settings.loop ? loop_gain(channels, ceiling)
+                                                   : limiter_gain(channels, ceiling);
     double deepest = 1.0;
     for (Mono& channel : channels) {
       for (std::size_t i = 0; i < channel.size(); ++i) {
@@ -85,7 +99,7 @@ double master(std::vector<Mono>& channels, const MasterSettings& settings) {
   // The averaged gain can fall a hair short of a peak; a last trim settles it.
   const double peak = gain_of_db(measure(channels).peak);
   if (peak > ceiling) scale(channels, ceiling / peak);
-  if (settings.fade_ends) {
+  if (!settings.loop) {
     const auto fade = static_cast<std::size_t>(seconds_to_samples(kEdgeFade));
     for (Mono& channel : channels) {
       const std::size_t n = std::min(fade, channel.size() / 2);

@@ -9,7 +9,9 @@ struct MasterSettings {
   double target = -16.0;   // dBFS of loudness (or of the whole RMS, with `whole`)
   bool whole = false;      // music is judged over its whole length
   double ceiling = -4.5;   // dBFS no sample may pass, with room for the encoder's overshoot
-  bool fade_ends = true;   // a loop's ends meet each other and must not be faded
+  // A loop's ends meet each other: they are not faded, and the limiter hears the end run on
+  // into the start.
+  bool loop = false;
 };
 
 // Brings the channels to their loudness and holds their peaks under the ceiling with a

@@ -47,7 +47,7 @@ MasterSettings master_settings(const Score& score) {
     settings.whole = true;
     settings.ceiling = -5.0;
   }
-  settings.fade_ends = !score.loop;
+  settings.loop = score.loop;
   return settings;
 }
 
