@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   murk::FrameMeter meter(&report);
   window.clear();
   window.present();
-  meter.blank_presented();
+  meter.blank_presented(window.renderer_name());
   bool open = true;
   for (int frame = 0; open && frame < run.total_frames(); ++frame) {
     meter.begin_frame();

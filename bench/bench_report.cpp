@@ -41,7 +41,8 @@ double milliseconds(std::chrono::system_clock::duration elapsed) {
 
 // The value at rank ceil(fraction * n) of the sorted values.
 double percentile(const std::vector<double>& sorted, double fraction) {
-  const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
+  const auto rank =
+      static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
   return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
@@ -75,6 +76,7 @@ BenchRun parse_bench_run(int argc, char** argv) {
 }
 
 void print_bench_report(const FrameReport& report, const BenchRun& run) {
+  std::printf("renderer %s\n", report.renderer.c_str());
   if (run.launched) {
     std::printf("first_present_ms %.1f\n", milliseconds(report.first_present - *run.launched));
     std::printf("first_frame_ms %.1f\n", milliseconds(report.first_frame - *run.launched));

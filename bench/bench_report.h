@@ -21,9 +21,9 @@ struct BenchRun {
 // anything else.
 BenchRun parse_bench_run(int argc, char** argv);
 
-// Prints one "name value" line per figure on standard output: the start-up times, the peak
-// resident memory of this process, and the median and 99th percentile of the processor time
-// of the measured frames, for the whole process and for the game's thread.
+// Prints one "name value" line per figure on standard output: the renderer, the start-up
+// times, the peak resident memory of this process, and the median and 99th percentile of
+// the processor time of the measured frames, for the whole process and the game's thread.
 void print_bench_report(const FrameReport& report, const BenchRun& run);
 
 }  // namespace murk

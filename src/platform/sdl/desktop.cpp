@@ -65,8 +65,10 @@ bool pass_events(ScreenHost& host, PointerEvents& pointer) {
 
 }  // namespace
 
-void FrameMeter::blank_presented() {
-  if (report_) report_->first_present = std::chrono::system_clock::now();
+void FrameMeter::blank_presented(const std::string& renderer) {
+  if (!report_) return;
+  report_->first_present = std::chrono::system_clock::now();
+  report_->renderer = renderer;
 }
 
 void FrameMeter::begin_frame() {
@@ -79,8 +81,7 @@ void FrameMeter::end_frame() {
   if (!report_) return;
   if (report_->frame_cpu_seconds.empty()) report_->first_frame = std::chrono::system_clock::now();
   report_->frame_cpu_seconds.push_back(cpu_seconds(CLOCK_PROCESS_CPUTIME_ID) - process_started_);
-  report_->frame_main_cpu_seconds.push_back(cpu_seconds(CLOCK_THREAD_CPUTIME_ID) -
-                                            thread_started_);
+  report_->frame_main_cpu_seconds.push_back(cpu_seconds(CLOCK_THREAD_CPUTIME_ID) - thread_started_);
 }
 
 int run_desktop(const ScreenHost::Builder& build, const DesktopOptions& options) {
@@ -95,7 +96,7 @@ int run_desktop(const ScreenHost::Builder& build, const DesktopOptions& options)
   FrameMeter meter(options.report);
   window.clear();
   window.present();
-  meter.blank_presented();
+  meter.blank_presented(window.renderer_name());
 
   const std::string root = asset_root();
   set_icon(window.window(), root);

@@ -4,6 +4,7 @@
 // the measuring of frames for the benchmark.
 #pragma once
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "platform/screen_host.h"
@@ -12,6 +13,7 @@ namespace murk {
 
 // What a desktop run measured, for the benchmark.
 struct FrameReport {
+  std::string renderer;                                 // the SDL render driver that was chosen
   std::chrono::system_clock::time_point first_present;  // the cleared window, before any asset
   std::chrono::system_clock::time_point first_frame;    // the first frame with the screen drawn
   // Processor time of each frame: of the whole process (a software renderer's threads and
@@ -22,15 +24,15 @@ struct FrameReport {
 
 // Only the benchmark sets these; the game runs with none.
 struct DesktopOptions {
-  int frame_limit = 0;             // stop after this many frames; 0 runs until the window closes
-  FrameReport* report = nullptr;   // filled in while it runs, when set
+  int frame_limit = 0;            // stop after this many frames; 0 runs until the window closes
+  FrameReport* report = nullptr;  // filled in while it runs, when set
 };
 
 // Fills a FrameReport as a desktop loop runs; without a report it does nothing.
 class FrameMeter {
  public:
   explicit FrameMeter(FrameReport* report) : report_(report) {}
-  void blank_presented();
+  void blank_presented(const std::string& renderer);
   void begin_frame();
   void end_frame();  // right after the frame is presented
 

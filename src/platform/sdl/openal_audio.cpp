@@ -179,8 +179,10 @@ OpenAlAudio::OpenAlAudio(std::string asset_root, ALCdevice* device, const ALCint
   }
   context_ = alcCreateContext(device_, attributes);
   if (!context_ || !alcMakeContextCurrent(context_)) {
-    std::fprintf(stderr, "murkholm: the sound device would not start (ALC error %d); the game "
-                 "runs silent\n", alcGetError(device_));
+    std::fprintf(stderr,
+                 "murkholm: the sound device would not start (ALC error %d); the game "
+                 "runs silent\n",
+                 alcGetError(device_));
     if (context_) alcDestroyContext(context_);
     context_ = nullptr;
   }

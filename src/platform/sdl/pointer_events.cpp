@@ -45,8 +45,7 @@ std::optional<PointerEvent> PointerEvents::translate(const SDL_Event& event) {
       if (!holds(event.tfinger)) return std::nullopt;
       finger_.reset();
       return PointerEvent{PointerAction::UP, finger_at(event.tfinger)};
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

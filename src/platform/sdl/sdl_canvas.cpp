@@ -159,8 +159,7 @@ void SdlCanvas::draw_image(const std::string& path, Rect dst, Color tint, double
     return;
   }
   for (const SlicePart& part : nine_slice(drawn.size, dst, slice_margin)) {
-    if (part.source.w <= 0.0 || part.source.h <= 0.0 || part.dest.w <= 0.0 ||
-        part.dest.h <= 0.0) {
+    if (part.source.w <= 0.0 || part.source.h <= 0.0 || part.dest.w <= 0.0 || part.dest.h <= 0.0) {
       continue;
     }
     const SDL_Rect source = covering(part.source);
@@ -168,8 +167,8 @@ void SdlCanvas::draw_image(const std::string& path, Rect dst, Color tint, double
   }
 }
 
-void SdlCanvas::draw_text(const std::string& text, const TextStyle& style, Rect box,
-                          double scale, Color tint) {
+void SdlCanvas::draw_text(const std::string& text, const TextStyle& style, Rect box, double scale,
+                          Color tint) {
   if (tint.a <= 0.0 || text.empty()) return;
   const int pixel_size = std::max(1, static_cast<int>(std::lround(style.size * scale)));
   TTF_Font* face = font(style.bold, pixel_size);
@@ -248,8 +247,8 @@ const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
 
 SDL_Texture* SdlCanvas::placeholder() {
   if (placeholder_) return placeholder_;
-  SDL_Surface* checker = SDL_CreateRGBSurfaceWithFormat(0, PLACEHOLDER_CELLS, PLACEHOLDER_CELLS,
-                                                        32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* checker = SDL_CreateRGBSurfaceWithFormat(0, PLACEHOLDER_CELLS, PLACEHOLDER_CELLS, 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
   if (!checker) return nullptr;
   for (int y = 0; y < PLACEHOLDER_CELLS; ++y) {
     auto* row = static_cast<Uint32*>(checker->pixels) + y * (checker->pitch / 4);
@@ -292,8 +291,7 @@ TTF_Font* SdlCanvas::font(bool bold, int pixel_size) {
   TTF_Font* opened = nullptr;
   if (!file.bytes.empty()) {
     opened = TTF_OpenFontRW(
-        SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1,
-        pixel_size);
+        SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1, pixel_size);
     // A file that is there but broken fails at every size: say so once and let it go.
     if (!opened) {
       report_load_failure(font_path(bold), TTF_GetError());
@@ -304,8 +302,8 @@ TTF_Font* SdlCanvas::font(bool bold, int pixel_size) {
   return opened;
 }
 
-SdlCanvas::Line* SdlCanvas::line(const std::string& text, TTF_Font* face, int pixel_size,
-                                 bool bold, bool shadow) {
+SdlCanvas::Line* SdlCanvas::line(const std::string& text, TTF_Font* face, int pixel_size, bool bold,
+                                 bool shadow) {
   const std::string key = std::to_string(pixel_size) + (bold ? 'b' : 'r') + text;
   Line* cached = nullptr;
   if (const auto found = line_index_.find(key); found != line_index_.end()) {

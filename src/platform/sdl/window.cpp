@@ -64,6 +64,11 @@ bool DesktopWindow::open() {
   return SDL_RenderSetLogicalSize(renderer_, LOGICAL_WIDTH, LOGICAL_HEIGHT) == 0;
 }
 
+std::string DesktopWindow::renderer_name() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+}
+
 void DesktopWindow::clear() {
   SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
   SDL_RenderClear(renderer_);

@@ -25,6 +25,7 @@ class DesktopWindow {
   const std::string& error() const { return error_; }
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
+  std::string renderer_name() const;  // the render driver that SDL chose
 
   // Clears the whole window, letterbox bars included, to the background colour.
   void clear();

@@ -1,3 +1,5 @@
+// OpenAL sound: silence without a device or a sound, seeking to the sample, pitch that
+// changes while a voice plays, loops, and one-shots that are discarded once they end.
 #include "platform/sdl/openal_audio.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -101,9 +103,12 @@ class AudioTest : public testing::Test {
   OpenAlAudio& loopback_audio() {
     device_ = alcLoopbackOpenDeviceSOFT(nullptr);
     EXPECT_NE(device_, nullptr);
-    static constexpr ALCint ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                            ALC_FORMAT_TYPE_SOFT,     ALC_SHORT_SOFT,
-                                            ALC_FREQUENCY,            RATE,
+    static constexpr ALCint ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                            ALC_STEREO_SOFT,
+                                            ALC_FORMAT_TYPE_SOFT,
+                                            ALC_SHORT_SOFT,
+                                            ALC_FREQUENCY,
+                                            RATE,
                                             0};
     audio_ = std::make_unique<OpenAlAudio>(root_.string() + "/", device_, ATTRIBUTES);
     EXPECT_FALSE(audio_->silent());

@@ -1,5 +1,5 @@
-#include "platform/sdl/sdl_canvas.h"
-
+// The SDL canvas on a software renderer: nine-slice parts, pictures and their placeholder,
+// tint and opacity, clips, text, and one message for each file that is missing.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/sdl/sdl_canvas.h"
 
 namespace murk {
 namespace {
@@ -45,8 +47,7 @@ TEST(NineSliceTest, CornersKeepTheirSizeAndNeverOverlap) {
       {"a panel stretched wide", {64, 64}, {10, 20, 300, 100}, 16, {16, 16}, {16, 16}},
       {"a bar lower than its corners", {64, 32}, {0, 0, 200, 20}, 16, {16, 16}, {16, 10}},
       {"a picture smaller than its corners", {20, 12}, {0, 0, 100, 100}, 16, {10, 6}, {16, 16}},
-      {"a scaled margin, fractional on the screen", {64, 64}, {0.5, 0, 90, 90}, 12.4,
-       {12, 12}, {12.4, 12.4}},
+      {"a fractional margin", {64, 64}, {0.5, 0, 90, 90}, 12.4, {12, 12}, {12.4, 12.4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,8 +94,9 @@ class CanvasTest : public testing::Test {
   void install_fonts() {
     fs::create_directories(root_ / "assets" / "fonts");
     for (const char* weight : {"Regular", "Bold"}) {
-      fs::copy_file(fs::path(MURKHOLM_TEST_FONT_DIR) / ("EBGaramond12-" + std::string(weight) + ".otf"),
-                    root_ / "assets" / "fonts" / ("EBGaramond-" + std::string(weight) + ".otf"));
+      fs::copy_file(
+          fs::path(MURKHOLM_TEST_FONT_DIR) / ("EBGaramond12-" + std::string(weight) + ".otf"),
+          root_ / "assets" / "fonts" / ("EBGaramond-" + std::string(weight) + ".otf"));
     }
   }
 
@@ -281,8 +283,8 @@ TEST_F(CanvasTest, TextShadowDarkensWhatIsBehind) {
   install_fonts();
   for (const bool shadow : {false, true}) {
     clear(128);
-    canvas().draw_text("Murkholm", TextStyle{.size = 40, .shadow = shadow}, {10, 10, 300, 100},
-                       1.0, WHITE);
+    canvas().draw_text("Murkholm", TextStyle{.size = 40, .shadow = shadow}, {10, 10, 300, 100}, 1.0,
+                       WHITE);
     EXPECT_EQ(pixels_darker_than(128) > 50, shadow) << (shadow ? "with" : "without");
   }
 }
@@ -304,8 +306,8 @@ TEST_F(CanvasTest, ChangingTextKeepsTheLineCacheBounded) {
   install_fonts();
   for (int frame = 0; frame < 700; ++frame) {
     clear();
-    canvas().draw_text("FPS: " + std::to_string(frame), TextStyle{.size = 20}, {0, 0, 300, 40},
-                       1.0, WHITE);
+    canvas().draw_text("FPS: " + std::to_string(frame), TextStyle{.size = 20}, {0, 0, 300, 40}, 1.0,
+                       WHITE);
   }
   EXPECT_EQ(canvas().cached_lines(), SdlCanvas::LINE_CACHE_SIZE);
   EXPECT_GE(ink()[2], 0) << "the newest line still draws";

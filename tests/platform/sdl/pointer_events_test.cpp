@@ -1,3 +1,5 @@
+// The desktop pointer: mice and fingers become one pointer in logical pixels, a tap is one
+// press, and the letterbox mapping is applied exactly once.
 #include "platform/sdl/pointer_events.h"
 
 #include <gtest/gtest.h>
