@@ -281,6 +281,7 @@ void Composer::settle(Settings& settings,
 
 void Composer::add_event(const Settings& settings, double start, double accent,
                          const std::string& where) {
+  if (start < 0.0) fail(where, "a voice cannot start before the sound does");
   Random random(Random(seed_).next() ^ (0x9E3779B97F4A7C15ULL * ++events_made_));
   Event event;
   for (const auto& [key, value] : settings) apply(event.patch, key, value, random, where);
