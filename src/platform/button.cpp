@@ -27,7 +27,7 @@ void Button::draw(Canvas& canvas, const Transform& global, Color tint) const {
   const std::string& look = current_look();
   if (!look.empty()) {
     canvas.draw_image(look, global.apply(Rect{0, 0, size.x, size.y}), tint,
-                      looks.slice_margin * global.sy);
+                      NineSlice{looks.slice_margin, global.sy});
   }
   if (text.empty()) return;
   // Text sits on the optical middle: a line is about 1.25 times the font size high.

@@ -7,6 +7,14 @@ namespace murk {
 
 enum class Align { LEFT, CENTER, RIGHT };
 
+// Nine-slice drawing: corners `margin` picture pixels wide keep their shape, shown `scale`
+// screen pixels per picture pixel; edges and middle stretch. A margin of 0 stretches the
+// whole picture.
+struct NineSlice {
+  double margin = 0.0;
+  double scale = 1.0;
+};
+
 struct TextStyle {
   double size = 32.0;  // logical pixels, before the element's scale
   bool bold = false;
@@ -20,9 +28,8 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
 
-  // Draws the picture at `path` (relative to the asset root) into `dst`. With a slice margin
-  // above 0 the corners keep their size and the edges and middle stretch (nine-slice).
-  virtual void draw_image(const std::string& path, Rect dst, Color tint, double slice_margin) = 0;
+  // Draws the picture at `path` (relative to the asset root) into `dst`.
+  virtual void draw_image(const std::string& path, Rect dst, Color tint, NineSlice slice) = 0;
   // Draws text lines (split at '\n') from the top of `box`, aligned within its width;
   // `scale` is the element's global scale, applied to the font size.
   virtual void draw_text(const std::string& text, const TextStyle& style, Rect box, double scale,
@@ -35,7 +42,7 @@ class Canvas {
 // A canvas that draws nothing, for the headless build.
 class NullCanvas final : public Canvas {
  public:
-  void draw_image(const std::string&, Rect, Color, double) override {}
+  void draw_image(const std::string&, Rect, Color, NineSlice) override {}
   void draw_text(const std::string&, const TextStyle&, Rect, double, Color) override {}
   void fill_rect(Rect, Color) override {}
   void push_clip(Rect) override {}

@@ -10,7 +10,7 @@ Image::Image(std::string name, std::string picture_path, Vec2 image_size, double
 void Image::draw(Canvas& canvas, const Transform& global, Color tint) const {
   if (picture.empty()) return;
   canvas.draw_image(picture, global.apply(Rect{0, 0, size.x, size.y}), tint,
-                    slice_margin * global.sy);
+                    NineSlice{slice_margin, global.sy});
 }
 
 Fill::Fill(std::string name, Vec2 fill_size, Color fill_color)

@@ -63,7 +63,7 @@ void ParticleEmitter::draw(Canvas& canvas, const Transform& global, Color tint) 
     c.a *= fade_in * (1.0 - life);
     canvas.draw_image(look.picture,
                       global.apply(Rect{p.position.x - side / 2, p.position.y - side / 2, side, side}),
-                      c, 0.0);
+                      c, NineSlice{});
   }
 }
 

@@ -31,12 +31,12 @@ void ProgressBar::set(Property property, double new_value) {
 }
 
 void ProgressBar::draw(Canvas& canvas, const Transform& global, Color tint) const {
-  const double margin = slice_margin_ * global.sy;
-  canvas.draw_image(trough_, global.apply(Rect{0, 0, size.x, size.y}), tint, margin);
+  const NineSlice slice{slice_margin_, global.sy};
+  canvas.draw_image(trough_, global.apply(Rect{0, 0, size.x, size.y}), tint, slice);
   const double filled = size.x * filled_fraction();
   // A sliver narrower than its two corners would draw them overlapping; leave it out.
-  if (filled * global.sx >= 2.0 * margin && filled > 0.0) {
-    canvas.draw_image(fill_, global.apply(Rect{0, 0, filled, size.y}), tint, margin);
+  if (filled * global.sx >= 2.0 * slice.margin * slice.scale && filled > 0.0) {
+    canvas.draw_image(fill_, global.apply(Rect{0, 0, filled, size.y}), tint, slice);
   }
 }
 

@@ -99,12 +99,13 @@ SDL_Surface* blurred_shadow(SDL_Surface* text, int r, int pad) {
 
 }  // namespace
 
-std::array<SlicePart, 9> nine_slice(Vec2 picture, Rect dest, double margin) {
+std::array<SlicePart, 9> nine_slice(Vec2 picture, Rect dest, NineSlice slice) {
   // Picture pixels are whole; screen pixels need not be, as the screen is scaled anyway.
-  const double source_x = std::min(std::round(margin), std::floor(picture.x / 2.0));
-  const double source_y = std::min(std::round(margin), std::floor(picture.y / 2.0));
-  const double dest_x = std::min(margin, dest.w / 2.0);
-  const double dest_y = std::min(margin, dest.h / 2.0);
+  const double source_x = std::min(std::round(slice.margin), std::floor(picture.x / 2.0));
+  const double source_y = std::min(std::round(slice.margin), std::floor(picture.y / 2.0));
+  const double on_screen = slice.margin * slice.scale;
+  const double dest_x = std::min(on_screen, dest.w / 2.0);
+  const double dest_y = std::min(on_screen, dest.h / 2.0);
   const auto source_w = slice_lengths(picture.x, source_x);
   const auto source_h = slice_lengths(picture.y, source_y);
   const auto dest_w = slice_lengths(dest.w, dest_x);
@@ -151,14 +152,14 @@ SdlCanvas::~SdlCanvas() {
   IMG_Quit();
 }
 
-void SdlCanvas::draw_image(const std::string& path, Rect dst, Color tint, double slice_margin) {
+void SdlCanvas::draw_image(const std::string& path, Rect dst, Color tint, NineSlice slice) {
   if (tint.a <= 0.0) return;
   const Picture& drawn = picture(path);
-  if (slice_margin <= 0.0 || drawn.placeholder) {
+  if (slice.margin <= 0.0 || drawn.placeholder) {
     copy(drawn.texture, nullptr, dst, tint);
     return;
   }
-  for (const SlicePart& part : nine_slice(drawn.size, dst, slice_margin)) {
+  for (const SlicePart& part : nine_slice(drawn.size, dst, slice)) {
     if (part.source.w <= 0.0 || part.source.h <= 0.0 || part.dest.w <= 0.0 || part.dest.h <= 0.0) {
       continue;
     }

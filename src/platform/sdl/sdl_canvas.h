@@ -28,9 +28,10 @@ struct SlicePart {
 };
 
 // The nine parts, row by row, of a picture of size `picture` drawn into `dest` with corners
-// `margin` pixels wide in both the picture and on the screen. The margin shrinks to half of
-// whichever is smaller, so corners never overlap; parts may then have no width or height.
-std::array<SlicePart, 9> nine_slice(Vec2 picture, Rect dest, double margin);
+// `slice.margin` pixels wide in the picture and that times `slice.scale` on the screen. Each
+// margin shrinks to half of its rectangle, so corners never overlap; parts may then have no
+// width or height.
+std::array<SlicePart, 9> nine_slice(Vec2 picture, Rect dest, NineSlice slice);
 
 class SdlCanvas final : public Canvas {
  public:
@@ -41,7 +42,7 @@ class SdlCanvas final : public Canvas {
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-  void draw_image(const std::string& path, Rect dst, Color tint, double slice_margin) override;
+  void draw_image(const std::string& path, Rect dst, Color tint, NineSlice slice) override;
   void draw_text(const std::string& text, const TextStyle& style, Rect box, double scale,
                  Color tint) override;
   void fill_rect(Rect dst, Color color) override;

@@ -39,19 +39,20 @@ TEST(NineSliceTest, CornersKeepTheirSizeAndNeverOverlap) {
     const char* name;
     Vec2 picture;
     Rect dest;
-    double margin;
+    NineSlice slice;
     Vec2 source_corner;
     Vec2 dest_corner;
   };
   const Case cases[] = {
-      {"a panel stretched wide", {64, 64}, {10, 20, 300, 100}, 16, {16, 16}, {16, 16}},
-      {"a bar lower than its corners", {64, 32}, {0, 0, 200, 20}, 16, {16, 16}, {16, 10}},
-      {"a picture smaller than its corners", {20, 12}, {0, 0, 100, 100}, 16, {10, 6}, {16, 16}},
-      {"a fractional margin", {64, 64}, {0.5, 0, 90, 90}, 12.4, {12, 12}, {12.4, 12.4}},
+      {"a panel stretched wide", {64, 64}, {10, 20, 300, 100}, {16, 1}, {16, 16}, {16, 16}},
+      {"a bar lower than its corners", {64, 32}, {0, 0, 200, 20}, {16, 1}, {16, 16}, {16, 10}},
+      {"a picture smaller than its corners", {20, 12}, {0, 0, 100, 100}, {16, 1}, {10, 6}, {16, 16}},
+      {"a fractional margin", {64, 64}, {0.5, 0, 90, 90}, {12.4, 1}, {12, 12}, {12.4, 12.4}},
+      {"an element at twice its size", {64, 64}, {0, 0, 400, 400}, {16, 2}, {16, 16}, {32, 32}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto parts = nine_slice(c.picture, c.dest, c.margin);
+    const auto parts = nine_slice(c.picture, c.dest, c.slice);
     EXPECT_DOUBLE_EQ(parts[0].source.w, c.source_corner.x);
     EXPECT_DOUBLE_EQ(parts[0].source.h, c.source_corner.y);
     EXPECT_DOUBLE_EQ(parts[8].source.w, c.source_corner.x);
@@ -171,8 +172,8 @@ int lines_in(const std::string& text) {
 TEST_F(CanvasTest, MissingPictureIsNamedOnceAndDrawnAsAChecker) {
   clear();
   testing::internal::CaptureStderr();
-  canvas().draw_image("assets/ui/nowhere.webp", {0, 0, 80, 80}, WHITE, 0.0);
-  canvas().draw_image("assets/ui/nowhere.webp", {0, 0, 80, 80}, WHITE, 12.0);
+  canvas().draw_image("assets/ui/nowhere.webp", {0, 0, 80, 80}, WHITE, NineSlice{});
+  canvas().draw_image("assets/ui/nowhere.webp", {0, 0, 80, 80}, WHITE, NineSlice{12.0});
   const std::string messages = testing::internal::GetCapturedStderr();
   EXPECT_EQ(lines_in(messages), 1) << messages;
   EXPECT_EQ(messages.rfind("murkholm: cannot load assets/ui/nowhere.webp: ", 0), 0u) << messages;
@@ -198,7 +199,7 @@ TEST_F(CanvasTest, PictureTakesTintAndOpacity) {
   };
   for (const Case& c : cases) {
     clear();
-    canvas().draw_image("assets/ui/plain.png", {10, 10, 40, 40}, c.tint, 0.0);
+    canvas().draw_image("assets/ui/plain.png", {10, 10, 40, 40}, c.tint, NineSlice{});
     expect_colour(pixel(30, 30), c.r, c.g, c.b, c.name);
     expect_colour(pixel(60, 30), 0, 0, 0, c.name);
   }
@@ -214,7 +215,7 @@ TEST_F(CanvasTest, NineSlicedPictureKeepsItsCornersAtAnySize) {
     return SDL_Color{0, 0, 255, 255};
   });
   clear();
-  canvas().draw_image("assets/ui/framed.png", {0, 0, 300, 90}, WHITE, 3.0);
+  canvas().draw_image("assets/ui/framed.png", {0, 0, 300, 90}, WHITE, NineSlice{3.0});
   expect_colour(pixel(1, 1), 255, 0, 0, "top left corner");
   expect_colour(pixel(298, 88), 255, 0, 0, "bottom right corner");
   expect_colour(pixel(40, 1), 0, 255, 0, "top edge, next to the corner");
@@ -237,7 +238,7 @@ TEST_F(CanvasTest, ClipsIntersectAndAnEmptyClipHidesEverything) {
   canvas().push_clip({0, 0, 20, 20});
   canvas().push_clip({100, 100, 20, 20});
   canvas().fill_rect({0, 0, WIDTH, HEIGHT}, WHITE);
-  canvas().draw_image("assets/ui/nowhere.webp", {0, 0, WIDTH, HEIGHT}, WHITE, 0.0);
+  canvas().draw_image("assets/ui/nowhere.webp", {0, 0, WIDTH, HEIGHT}, WHITE, NineSlice{});
   canvas().pop_clip();
   expect_colour(pixel(150, 110), 0, 0, 0, "under disjoint clips");
   canvas().fill_rect({0, 0, WIDTH, HEIGHT}, WHITE);
