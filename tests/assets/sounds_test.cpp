@@ -96,7 +96,7 @@ Decoded decode_file(const std::string& path) {
   return decoded;
 }
 
-// Each file is decoded once however many checks read it: the music runs to minutes.
+// Within one run of the checks each file is decoded once, however many checks read it.
 const Decoded& decoded(const Sound& sound) {
   static std::map<std::string, Decoded> cache;
   auto found = cache.find(sound.name);
