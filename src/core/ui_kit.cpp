@@ -33,28 +33,29 @@ Label& label(Element& parent, std::string name, std::string text, Rect area, dou
   return made;
 }
 
+// A button drawn from the interface pictures `<look>`, `<look>-hover`, `<look>-pressed` and,
+// where it can be disabled, `<look>-disabled`.
+Button& picture_button(Element& parent, std::string name, const std::string& look, Rect area,
+                       double margin, bool can_be_disabled) {
+  const std::string base = "assets/ui/" + look;
+  return place(parent.add<Button>(std::move(name),
+                                  ButtonLooks{base + ".webp", base + "-hover.webp",
+                                              base + "-pressed.webp",
+                                              can_be_disabled ? base + "-disabled.webp" : "",
+                                              margin},
+                                  Vec2{area.w, area.h}),
+               area);
+}
+
 Button& text_button(Element& parent, std::string name, std::string caption, Rect area) {
-  Button& button = place(parent.add<Button>(std::move(name),
-                                            ButtonLooks{"assets/ui/button.webp",
-                                                        "assets/ui/button-hover.webp",
-                                                        "assets/ui/button-pressed.webp",
-                                                        "assets/ui/button-disabled.webp",
-                                                        BUTTON_MARGIN},
-                                            Vec2{area.w, area.h}),
-                         area);
+  Button& button = picture_button(parent, std::move(name), "button", area, BUTTON_MARGIN, true);
   button.text = std::move(caption);
   button.text_color = GOLD;
   return button;
 }
 
 Button& round_button(Element& parent, std::string name, std::string glyph, Rect area) {
-  Button& button = place(parent.add<Button>(std::move(name),
-                                            ButtonLooks{"assets/ui/round-button.webp",
-                                                        "assets/ui/round-button-hover.webp",
-                                                        "assets/ui/round-button-pressed.webp",
-                                                        "", 0.0},
-                                            Vec2{area.w, area.h}),
-                         area);
+  Button& button = picture_button(parent, std::move(name), "round-button", area, 0.0, false);
   const double inset = area.w * 0.2;
   button.add<Image>("Glyph", "assets/ui/" + glyph + ".webp",
                     Vec2{area.w - 2 * inset, area.h - 2 * inset})
@@ -63,12 +64,7 @@ Button& round_button(Element& parent, std::string name, std::string glyph, Rect 
 }
 
 Button& card(Element& parent, std::string name, Rect area) {
-  return place(parent.add<Button>(std::move(name),
-                                  ButtonLooks{"assets/ui/card.webp", "assets/ui/card-hover.webp",
-                                              "assets/ui/card-pressed.webp",
-                                              "assets/ui/card-disabled.webp", PANEL_MARGIN},
-                                  Vec2{area.w, area.h}),
-               area);
+  return picture_button(parent, std::move(name), "card", area, PANEL_MARGIN, true);
 }
 
 Element& dialog(Element& parent, std::string name, Rect area) {
