@@ -155,6 +155,9 @@ SdlCanvas::~SdlCanvas() {
 void SdlCanvas::draw_image(const std::string& path, Rect dst, Color tint, NineSlice slice) {
   if (tint.a <= 0.0) return;
   const Picture& drawn = picture(path);
+  // Blending reads every pixel beneath; an opaque picture skips it unless it is being faded.
+  SDL_SetTextureBlendMode(drawn.texture, drawn.opaque && tint.a >= 1.0 ? SDL_BLENDMODE_NONE
+                                                                        : SDL_BLENDMODE_BLEND);
   if (slice.margin <= 0.0 || drawn.placeholder) {
     copy(drawn.texture, nullptr, dst, tint);
     return;
@@ -233,12 +236,12 @@ const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
   if (const auto found = pictures_.find(path); found != pictures_.end()) return found->second;
   Picture loaded;
   if (SDL_Texture* texture = IMG_LoadTexture(renderer_, (asset_root_ + path).c_str())) {
+    Uint32 format = 0;
     int w = 0;
     int h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    // Opaque pictures come without blending, which would ignore their opacity.
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    loaded = {texture, {static_cast<double>(w), static_cast<double>(h)}, false};
+    SDL_QueryTexture(texture, &format, nullptr, &w, &h);
+    loaded = {texture, {static_cast<double>(w), static_cast<double>(h)}, false,
+              !SDL_ISPIXELFORMAT_ALPHA(format)};
   } else {
     report_load_failure(path, IMG_GetError());
     loaded = {placeholder(), {PLACEHOLDER_CELLS, PLACEHOLDER_CELLS}, true};

@@ -58,6 +58,7 @@ class SdlCanvas final : public Canvas {
     SDL_Texture* texture = nullptr;
     Vec2 size;
     bool placeholder = false;
+    bool opaque = false;  // no alpha channel: drawn without blending while fully opaque
   };
   struct Line {
     SDL_Texture* text = nullptr;
