@@ -6,6 +6,7 @@
 
 #include "app/driver.h"
 #include "core/records.h"
+#include "flow/main_screen.h"
 
 namespace murk {
 namespace {
@@ -124,7 +125,11 @@ TEST_F(Descent, StartOverInTheMiddleOfABannerDropsTheOldRun) {
   run("advance 3.5\nset Global.level_up_points 2\nset Player.strength 5\ncall Main.descend\n"
       "advance 1\npress MenuButton");
   EXPECT_EQ(run("visible MenuPanel\nvisible MenuButton"), "true\nfalse\n");
+  EXPECT_EQ(driver.main().world().flows.running(), 1u) << "the descent";
   run("press MenuPanel/StartOver");
+  EXPECT_EQ(driver.main().world().flows.running(), 1u) << "only the new run's start-up";
+  EXPECT_EQ(driver.main().world().animator.running(), 0u);
+  EXPECT_EQ(driver.main().world().clock.pending(), 1u) << "its quarter-second pause";
   EXPECT_EQ(run("get Player.deaths\nget Global.current_level\nget Player.strength\n"
                 "get Global.level_up_points\nget Global.total_turns\nvisible Alert\n"
                 "visible MenuPanel\nvisible MenuButton\ntext LevelLabel"),
