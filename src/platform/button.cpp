@@ -13,6 +13,12 @@ bool Button::press() {
   return true;
 }
 
+void Button::list_pictures(std::vector<std::string>& paths) const {
+  for (const std::string* look : {&looks.normal, &looks.hover, &looks.pressed, &looks.disabled}) {
+    if (!look->empty()) paths.push_back(*look);
+  }
+}
+
 const std::string& Button::current_look() const {
   auto or_normal = [this](const std::string& look) -> const std::string& {
     return look.empty() ? looks.normal : look;

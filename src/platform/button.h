@@ -41,6 +41,7 @@ class Button : public Element {
   bool press();
 
   Button* as_button() override { return this; }
+  void list_pictures(std::vector<std::string>& paths) const override;
 
  protected:
   void draw(Canvas& canvas, const Transform& global, Color tint) const override;

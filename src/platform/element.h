@@ -81,6 +81,9 @@ class Element {
 
   virtual Button* as_button() { return nullptr; }
 
+  // Adds the asset paths of the pictures this element can show, in any of its states.
+  virtual void list_pictures(std::vector<std::string>& /*paths*/) const {}
+
  protected:
   virtual void update(double /*dt*/) {}
   virtual void draw(Canvas& /*canvas*/, const Transform& /*global*/, Color /*tint*/) const {}

@@ -7,6 +7,10 @@ Image::Image(std::string name, std::string picture_path, Vec2 image_size, double
   size = image_size;
 }
 
+void Image::list_pictures(std::vector<std::string>& paths) const {
+  if (!picture.empty()) paths.push_back(picture);
+}
+
 void Image::draw(Canvas& canvas, const Transform& global, Color tint) const {
   if (picture.empty()) return;
   canvas.draw_image(picture, global.apply(Rect{0, 0, size.x, size.y}), tint,

@@ -12,6 +12,8 @@ class Image : public Element {
   std::string picture;  // asset path; empty draws nothing
   double slice_margin;
 
+  void list_pictures(std::vector<std::string>& paths) const override;
+
  protected:
   void draw(Canvas& canvas, const Transform& global, Color tint) const override;
 };

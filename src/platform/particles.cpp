@@ -53,6 +53,10 @@ void ParticleEmitter::update(double dt) {
   for (; owed_ >= 1.0; owed_ -= 1.0) spawn();
 }
 
+void ParticleEmitter::list_pictures(std::vector<std::string>& paths) const {
+  if (!look.picture.empty()) paths.push_back(look.picture);
+}
+
 void ParticleEmitter::draw(Canvas& canvas, const Transform& global, Color tint) const {
   if (look.picture.empty()) return;
   for (const Particle& p : particles_) {

@@ -37,6 +37,7 @@ class ParticleEmitter : public Element {
     burst_sent_ = false;
   }
   std::size_t alive() const { return particles_.size(); }
+  void list_pictures(std::vector<std::string>& paths) const override;
 
  protected:
   void update(double dt) override;

@@ -18,6 +18,11 @@ double ProgressBar::filled_fraction() const {
   return std::clamp(value / max, 0.0, 1.0);
 }
 
+void ProgressBar::list_pictures(std::vector<std::string>& paths) const {
+  paths.push_back(trough_);
+  paths.push_back(fill_);
+}
+
 double ProgressBar::get(Property property) const {
   return property == Property::VALUE ? value : Element::get(property);
 }

@@ -19,6 +19,7 @@ class ProgressBar : public Element {
 
   double filled_fraction() const;
 
+  void list_pictures(std::vector<std::string>& paths) const override;
   double get(Property property) const override;
   void set(Property property, double value) override;
 
