@@ -189,7 +189,8 @@ Driver::Outcome Driver::advance(double seconds) {
 
 Element* Driver::element(const std::string& path) { return host_->screen().root().find(path); }
 
-Driver::Outcome Driver::press(const std::string& path, std::ostream& out) {
+Driver::Outcome Driver::press(const Words& words, std::ostream& out) {
+  const std::string& path = words[1];
   Element* target = element(path);
   if (!target) return fail("no element at " + path);
   Button* button = target->as_button();
@@ -205,7 +206,7 @@ Driver::Outcome Driver::press(const std::string& path, std::ostream& out) {
   return outcome;
 }
 
-Driver::Outcome Driver::call(const std::vector<std::string>& words) {
+Driver::Outcome Driver::call(const Words& words, std::ostream&) {
   const std::string& op = words[1];
   std::vector<int> args;
   for (std::size_t i = 2; i < words.size(); ++i) {
@@ -238,7 +239,8 @@ Driver::Outcome Driver::call(const std::vector<std::string>& words) {
   return check_draws();
 }
 
-Driver::Outcome Driver::get(const std::string& name, std::ostream& out) {
+Driver::Outcome Driver::get(const Words& words, std::ostream& out) {
+  const std::string& name = words[1];
   if (int* field = record_field(name)) {
     out << *field << '\n';
   } else if (int* counter = main_field(main(), name)) {
@@ -249,7 +251,9 @@ Driver::Outcome Driver::get(const std::string& name, std::ostream& out) {
   return Outcome::GOING_ON;
 }
 
-Driver::Outcome Driver::set(const std::string& name, const std::string& text) {
+Driver::Outcome Driver::set(const Words& words, std::ostream&) {
+  const std::string& name = words[1];
+  const std::string& text = words[2];
   int value = 0;
   if (!parse_kind(text, value)) return fail("not a whole number or kind: " + text);
   int* field = record_field(name);
@@ -259,7 +263,9 @@ Driver::Outcome Driver::set(const std::string& name, const std::string& text) {
   return Outcome::GOING_ON;
 }
 
-Driver::Outcome Driver::prop(const std::string& path, const std::string& name, std::ostream& out) {
+Driver::Outcome Driver::prop(const Words& words, std::ostream& out) {
+  const std::string& path = words[1];
+  const std::string& name = words[2];
   Element* target = element(path);
   if (!target) return fail("no element at " + path);
   for (const PropertyReader& reader : property_readers()) {
@@ -272,96 +278,117 @@ Driver::Outcome Driver::prop(const std::string& path, const std::string& name, s
   return fail(path + " has no property " + name);
 }
 
-Driver::Outcome Driver::dispatch(const std::vector<std::string>& words, std::ostream& out) {
-  const std::string& command = words[0];
-  const std::size_t arguments = words.size() - 1;
-  auto wrong = [&] { return fail("wrong arguments for " + command); };
+Driver::Outcome Driver::move_time(const Words& words, std::ostream&) {
+  double seconds = 0.0;
+  if (!parse_real(words[1], seconds) || seconds < 0.0) return fail("not a time: " + words[1]);
+  return words[0] == "advance" ? advance(seconds) : run_frame(seconds);
+}
 
-  if (command == "advance" || command == "frame") {
-    double seconds = 0.0;
-    if (arguments != 1 || !parse_real(words[1], seconds) || seconds < 0.0) return wrong();
-    return command == "advance" ? advance(seconds) : run_frame(seconds);
-  }
-  if (command == "draw" || command == "drawf") {
-    if (arguments == 0) return wrong();
-    for (std::size_t i = 1; i < words.size(); ++i) {
-      double real = 0.0;
-      int whole = 0;
-      if (command == "draw" ? !parse_int(words[i], whole) : !parse_real(words[i], real)) {
-        return fail("not a number: " + words[i]);
-      }
-      if (command == "draw") {
-        random_.queue_int(whole);
-      } else {
-        random_.queue_real(real);
-      }
+Driver::Outcome Driver::queue_draws(const Words& words, std::ostream&) {
+  const bool whole = words[0] == "draw";
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    double real = 0.0;
+    int integer = 0;
+    if (whole ? !parse_int(words[i], integer) : !parse_real(words[i], real)) {
+      return fail("not a number: " + words[i]);
     }
-    return Outcome::GOING_ON;
-  }
-  if (command == "seed") {
-    int seed = 0;
-    if (arguments != 1 || !parse_int(words[1], seed)) return wrong();
-    random_.seed(static_cast<std::uint64_t>(seed));
-    return Outcome::GOING_ON;
-  }
-  if (command == "call") return arguments >= 1 ? call(words) : wrong();
-  if (command == "get") return arguments == 1 ? get(words[1], out) : wrong();
-  if (command == "set") return arguments == 2 ? set(words[1], words[2]) : wrong();
-  if (command == "prop") return arguments == 2 ? prop(words[1], words[2], out) : wrong();
-  if (command == "sounds") {
-    if (arguments != 0) return wrong();
-    for (const std::string& path : audio_.take_started()) out << path << '\n';
-    out << "end\n";
-    return Outcome::GOING_ON;
-  }
-  if (command == "time") {
-    if (arguments != 0) return wrong();
-    out << number_text(time_) << '\n';
-    return Outcome::GOING_ON;
-  }
-  if (command == "state") {
-    if (arguments != 0) return wrong();
-    std::string_view record;
-    out << '{';
-    for (const RecordField& field : record_fields()) {
-      if (field.record != record) {
-        out << (record.empty() ? "" : "},") << '"' << field.record << "\":{";
-        record = field.record;
-      } else {
-        out << ',';
-      }
-      out << '"' << field.field << "\":" << *field.value;
-    }
-    out << "}}\n";
-    return Outcome::GOING_ON;
-  }
-
-  if (arguments != 1) return fail("unknown command or wrong arguments: " + command);
-  const std::string& path = words[1];
-  if (command == "press") return press(path, out);
-  Element* target = element(path);
-  if (!target) return fail("no element at " + path);
-  if (command == "pressable") {
-    out << truth(target->as_button() && target->as_button()->pressable()) << '\n';
-  } else if (command == "visible") {
-    out << truth(target->visible()) << '\n';
-  } else if (command == "shown") {
-    out << truth(target->shown) << '\n';
-  } else if (command == "enabled") {
-    if (!target->as_button()) return fail(path + " is not a button");
-    out << truth(target->as_button()->enabled) << '\n';
-  } else if (command == "text") {
-    if (auto* label = dynamic_cast<Label*>(target)) {
-      out << escaped(label->text) << '\n';
-    } else if (Button* button = target->as_button()) {
-      out << escaped(button->text) << '\n';
+    if (whole) {
+      random_.queue_int(integer);
     } else {
-      return fail(path + " has no text");
+      random_.queue_real(real);
     }
-  } else {
-    return fail("unknown command: " + command);
   }
   return Outcome::GOING_ON;
+}
+
+Driver::Outcome Driver::seed(const Words& words, std::ostream&) {
+  int seed = 0;
+  if (!parse_int(words[1], seed)) return fail("not a whole number: " + words[1]);
+  random_.seed(static_cast<std::uint64_t>(seed));
+  return Outcome::GOING_ON;
+}
+
+Driver::Outcome Driver::sounds(const Words&, std::ostream& out) {
+  for (const std::string& path : audio_.take_started()) out << path << '\n';
+  out << "end\n";
+  return Outcome::GOING_ON;
+}
+
+Driver::Outcome Driver::print_time(const Words&, std::ostream& out) {
+  out << number_text(time_) << '\n';
+  return Outcome::GOING_ON;
+}
+
+Driver::Outcome Driver::state(const Words&, std::ostream& out) {
+  std::string_view record;
+  out << '{';
+  for (const RecordField& field : record_fields()) {
+    if (field.record != record) {
+      out << (record.empty() ? "" : "},") << '"' << field.record << "\":{";
+      record = field.record;
+    } else {
+      out << ',';
+    }
+    out << '"' << field.field << "\":" << *field.value;
+  }
+  out << "}}\n";
+  return Outcome::GOING_ON;
+}
+
+Driver::Outcome Driver::query(const Words& words, std::ostream& out) {
+  const std::string& command = words[0];
+  const std::string& path = words[1];
+  Element* target = element(path);
+  if (!target) return fail("no element at " + path);
+  Button* button = target->as_button();
+  if (command == "pressable") {
+    out << truth(button && button->pressable());
+  } else if (command == "visible") {
+    out << truth(target->visible());
+  } else if (command == "shown") {
+    out << truth(target->shown);
+  } else if (command == "enabled") {
+    if (!button) return fail(path + " is not a button");
+    out << truth(button->enabled);
+  } else if (auto* label = dynamic_cast<Label*>(target)) {
+    out << escaped(label->text);
+  } else if (button) {
+    out << escaped(button->text);
+  } else {
+    return fail(path + " has no text");
+  }
+  out << '\n';
+  return Outcome::GOING_ON;
+}
+
+Driver::Outcome Driver::dispatch(const Words& words, std::ostream& out) {
+  struct Command {
+    std::string_view name;
+    std::size_t least;  // arguments
+    std::size_t most;
+    Outcome (Driver::*run)(const Words&, std::ostream&);
+  };
+  constexpr std::size_t ANY = ~std::size_t{0};
+  static constexpr Command COMMANDS[] = {
+      {"advance", 1, 1, &Driver::move_time},  {"frame", 1, 1, &Driver::move_time},
+      {"press", 1, 1, &Driver::press},        {"pressable", 1, 1, &Driver::query},
+      {"draw", 1, ANY, &Driver::queue_draws}, {"drawf", 1, ANY, &Driver::queue_draws},
+      {"seed", 1, 1, &Driver::seed},          {"get", 1, 1, &Driver::get},
+      {"set", 2, 2, &Driver::set},            {"call", 1, ANY, &Driver::call},
+      {"text", 1, 1, &Driver::query},         {"visible", 1, 1, &Driver::query},
+      {"shown", 1, 1, &Driver::query},        {"enabled", 1, 1, &Driver::query},
+      {"prop", 2, 2, &Driver::prop},          {"sounds", 0, 0, &Driver::sounds},
+      {"time", 0, 0, &Driver::print_time},    {"state", 0, 0, &Driver::state},
+  };
+  const std::size_t arguments = words.size() - 1;
+  for (const Command& command : COMMANDS) {
+    if (command.name != words[0]) continue;
+    if (arguments < command.least || arguments > command.most) {
+      return fail("wrong number of arguments for " + words[0]);
+    }
+    return (this->*command.run)(words, out);
+  }
+  return fail("unknown command " + words[0]);
 }
 
 Driver::Outcome Driver::run_line(std::string_view line, std::ostream& out) {

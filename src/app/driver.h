@@ -39,12 +39,21 @@ class Driver {
   Outcome advance(double seconds);
   Outcome run_frame(double dt);
   Outcome check_draws();
-  Outcome dispatch(const std::vector<std::string>& words, std::ostream& out);
-  Outcome press(const std::string& path, std::ostream& out);
-  Outcome call(const std::vector<std::string>& words);
-  Outcome get(const std::string& name, std::ostream& out);
-  Outcome set(const std::string& name, const std::string& value);
-  Outcome prop(const std::string& path, const std::string& name, std::ostream& out);
+  // Every command takes the words of its line, the command first.
+  using Words = std::vector<std::string>;
+  Outcome dispatch(const Words& words, std::ostream& out);
+  Outcome move_time(const Words& words, std::ostream& out);
+  Outcome queue_draws(const Words& words, std::ostream& out);
+  Outcome seed(const Words& words, std::ostream& out);
+  Outcome press(const Words& words, std::ostream& out);
+  Outcome call(const Words& words, std::ostream& out);
+  Outcome get(const Words& words, std::ostream& out);
+  Outcome set(const Words& words, std::ostream& out);
+  Outcome prop(const Words& words, std::ostream& out);
+  Outcome query(const Words& words, std::ostream& out);
+  Outcome sounds(const Words& words, std::ostream& out);
+  Outcome print_time(const Words& words, std::ostream& out);
+  Outcome state(const Words& words, std::ostream& out);
   Element* element(const std::string& path);
 
   QueuedRandom random_;
