@@ -56,7 +56,7 @@ void Main::build() {
   room_choice_ = &root_.add<RoomChoice>(services_.audio);
   player_stats_ = &root_.add<PlayerStats>();
   enemy_stats_ = &root_.add<EnemyStats>();
-  combat_options_ = &root_.add<CombatOptions>();
+  root_.add<CombatOptions>();
   build_top_strip();
 
   victory_ = &root_.add<VictoryPanel>();
@@ -64,7 +64,7 @@ void Main::build() {
   skills_ = &root_.add<Skills>();
   loot_selection_ = &root_.add<LootSelection>();
   upgrade_ = &root_.add<Upgrade>();
-  death_ = &root_.add<DeathPanel>();
+  root_.add<DeathPanel>();
 
   alert_ = &ui::label(root_, "Alert", "", layout::ALERT, ui::BANNER, Align::CENTER, ui::GOLD, true);
   alert_->hide();

@@ -76,14 +76,12 @@ class Main final : public Screen {
   RoomStage* room_stage_ = nullptr;
   PlayerStats* player_stats_ = nullptr;
   EnemyStats* enemy_stats_ = nullptr;
-  CombatOptions* combat_options_ = nullptr;
   RoomChoice* room_choice_ = nullptr;
   LevelUp* level_up_ = nullptr;
   Skills* skills_ = nullptr;
   LootSelection* loot_selection_ = nullptr;
   Upgrade* upgrade_ = nullptr;
   VictoryPanel* victory_ = nullptr;
-  DeathPanel* death_ = nullptr;
   Label* alert_ = nullptr;
   Label* level_label_ = nullptr;
   Label* fps_label_ = nullptr;
