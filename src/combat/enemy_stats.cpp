@@ -36,15 +36,11 @@ EnemyStats::EnemyStats() : Element("EnemyStats") {
                                   Align::RIGHT, ui::BONE, true);
     y += layout::ROW;
   }
-  auto flash = [this](const char* name, const char* text, const Label& beside, Color tint) {
-    Label& made = ui::label(*this, name, text, {layout::VALUE_X, beside.position.y, 128, 40},
-                            ui::BODY, Align::CENTER, tint, true);
-    made.pivot = {64, 20};
-    made.hide();
-    return &made;
+  auto beside = [](const Label& figure) {
+    return Rect{layout::VALUE_X, figure.position.y, 128, 40};
   };
-  hit_label_ = flash("HitLabel", "Hit!", *figures[3], ui::BLOOD);
-  crit_label_ = flash("CritLabel", "Crit!", *figures[4], ui::GOLD);
+  hit_label_ = &ui::flash_label(*this, "HitLabel", "Hit!", beside(*figures[3]), ui::BLOOD);
+  crit_label_ = &ui::flash_label(*this, "CritLabel", "Crit!", beside(*figures[4]), ui::GOLD);
   hide();
 }
 

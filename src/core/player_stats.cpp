@@ -76,18 +76,12 @@ void PlayerStats::build_column() {
   hit_ = &stat_row("Hit", "Hit", next());
   crit_ = &stat_row("Crit", "Crit", next());
 
-  auto flash = [this](const char* name, const char* text, Rect area, Color tint) {
-    Label& made = ui::label(*this, name, text, area, ui::BODY, Align::CENTER, tint, true);
-    made.pivot = {area.w / 2, area.h / 2};
-    made.hide();
-    return &made;
+  auto beside = [](const Label& figure, Rect flash) {
+    return Rect{flash.x, figure.position.y, flash.w, flash.h};
   };
-  hit_label_ = flash("HitLabel", "Hit!", {layout::HIT_FLASH.x, hit_->position.y,
-                                          layout::HIT_FLASH.w, layout::HIT_FLASH.h},
-                     ui::BONE);
-  crit_label_ = flash("CritLabel", "Crit!", {layout::CRIT_FLASH.x, crit_->position.y,
-                                             layout::CRIT_FLASH.w, layout::CRIT_FLASH.h},
-                      ui::GOLD);
+  hit_label_ = &ui::flash_label(*this, "HitLabel", "Hit!", beside(*hit_, layout::HIT_FLASH), ui::BONE);
+  crit_label_ =
+      &ui::flash_label(*this, "CritLabel", "Crit!", beside(*crit_, layout::CRIT_FLASH), ui::GOLD);
 
   auto& level_effect = add<ParticleEmitter>(
       "LevelEffect", ParticleLook{"assets/particles/sparkle.webp", {40, 110, 280, 60}, 0, 1.2,

@@ -74,6 +74,21 @@ Element& dialog(Element& parent, std::string name, Rect area) {
   return made;
 }
 
+Element& screen_dialog(Element& screen, std::string title, Rect panel, Rect title_area) {
+  Element& made = dialog(screen, "Dialog", panel);
+  made.pass_through = true;
+  label(made, "Title", std::move(title), title_area, HEADING * 1.3, Align::CENTER, GOLD, true);
+  return made;
+}
+
+Label& flash_label(Element& parent, std::string name, std::string text, Rect area, Color color) {
+  Label& made = label(parent, std::move(name), std::move(text), area, BODY, Align::CENTER, color,
+                      true);
+  made.pivot = {area.w / 2, area.h / 2};
+  made.hide();
+  return made;
+}
+
 Element& point_row(Element& parent, std::string name, std::string title, double x, double y,
                    double width) {
   Element& row = parent.add<Element>(std::move(name));

@@ -32,6 +32,11 @@ Button& card(Element& parent, std::string name, Rect area);
 // A screen shown over the others: a dimmed backdrop and a centred panel of `panel` size.
 // Children are placed in screen coordinates.
 Element& dialog(Element& parent, std::string name, Rect panel);
+// The dialog of a screen of its own (points, loot, anvil): looked through by paths, so its
+// children are named from the screen, and headed by its `Title`.
+Element& screen_dialog(Element& screen, std::string title, Rect panel, Rect title_area);
+// A flash label: it swells about its centre when flashed, and waits hidden until then.
+Label& flash_label(Element& parent, std::string name, std::string text, Rect area, Color color);
 // A row of a point screen: `Name`, `Description`, `CurrentValue`, `Increase` and `Decrease`.
 Element& point_row(Element& parent, std::string name, std::string title, double x, double y,
                    double width);

@@ -16,10 +16,7 @@ constexpr Rect CONTINUE{800, 800, 320, 96};
 }  // namespace layout
 
 LevelUp::LevelUp() : Element("LevelUp") {
-  Element& dialog = ui::dialog(*this, "Dialog", layout::PANEL);
-  dialog.pass_through = true;
-  ui::label(dialog, "Title", "Level Up", layout::TITLE, ui::HEADING * 1.3, Align::CENTER, ui::GOLD,
-            true);
+  Element& dialog = ui::screen_dialog(*this, "Level Up", layout::PANEL, layout::TITLE);
   ui::label(dialog, "Points", "", layout::POINTS, ui::BODY, Align::CENTER);
   double y = layout::FIRST_ROW;
   for (const char* attribute : {"Strength", "Dexterity", "Vitality", "Endurance"}) {

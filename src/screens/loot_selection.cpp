@@ -34,10 +34,7 @@ void item_card(Element& parent, const char* name, const char* heading, const cha
 }  // namespace
 
 LootSelection::LootSelection() : Element("LootSelection") {
-  Element& dialog = ui::dialog(*this, "Dialog", layout::LOOT_PANEL);
-  dialog.pass_through = true;
-  ui::label(dialog, "Title", "Treasure", layout::LOOT_TITLE, ui::HEADING * 1.3, Align::CENTER,
-            ui::GOLD, true);
+  Element& dialog = ui::screen_dialog(*this, "Treasure", layout::LOOT_PANEL, layout::LOOT_TITLE);
   item_card(dialog, "Current", "Equipped", "Keep", "Keep", layout::CURRENT_X);
   item_card(dialog, "New", "Found", "Take", "Take", layout::NEW_X);
   hide();

@@ -19,10 +19,7 @@ constexpr Rect CONTINUE{800, 850, 320, 96};
 }  // namespace layout
 
 Skills::Skills() : Element("Skills") {
-  Element& dialog = ui::dialog(*this, "Dialog", layout::PANEL);
-  dialog.pass_through = true;
-  ui::label(dialog, "Title", "Skills", layout::TITLE, ui::HEADING * 1.3, Align::CENTER, ui::GOLD,
-            true);
+  Element& dialog = ui::screen_dialog(*this, "Skills", layout::PANEL, layout::TITLE);
   ui::label(dialog, "Points", "", layout::POINTS, ui::BODY, Align::CENTER);
   Button& active = ui::text_button(dialog, "ActiveTab", "Active", layout::ACTIVE_TAB);
   Button& passive = ui::text_button(dialog, "PassiveTab", "Passive", layout::PASSIVE_TAB);

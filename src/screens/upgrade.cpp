@@ -13,10 +13,7 @@ constexpr Rect SKIP{800, 700, 320, 96};
 }  // namespace layout
 
 Upgrade::Upgrade() : Element("Upgrade") {
-  Element& dialog = ui::dialog(*this, "Dialog", layout::PANEL);
-  dialog.pass_through = true;
-  ui::label(dialog, "Title", "Anvil", layout::TITLE, ui::HEADING * 1.3, Align::CENTER,
-            ui::GOLD, true);
+  Element& dialog = ui::screen_dialog(*this, "Anvil", layout::PANEL, layout::TITLE);
   double y = layout::FIRST_ROW;
   for (const char* item : {"Weapon", "Armor"}) {
     Element& row = dialog.add<Element>(item);
