@@ -10,6 +10,7 @@
 #include "core/record_fields.h"
 #include "core/records.h"
 #include "flow/main_screen.h"
+#include "platform/clock.h"
 #include "platform/clip_player.h"
 #include "platform/grid.h"
 #include "platform/image.h"
@@ -25,7 +26,6 @@ namespace murk {
 namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
-constexpr double EPSILON = 1e-9;
 
 std::vector<std::string> split_words(std::string_view line) {
   std::vector<std::string> words;
@@ -179,8 +179,9 @@ Driver::Outcome Driver::run_frame(double dt) {
 
 Driver::Outcome Driver::advance(double seconds) {
   double left = seconds;
-  while (left > EPSILON) {
-    const double dt = left < FRAME + EPSILON ? left : FRAME;
+  // The clock's own tolerance, so that a script's seconds land on the frames its waits do.
+  while (left > Clock::EPSILON) {
+    const double dt = left < FRAME + Clock::EPSILON ? left : FRAME;
     if (Outcome outcome = run_frame(dt); outcome != Outcome::GOING_ON) return outcome;
     left -= dt;
   }

@@ -15,6 +15,11 @@ std::uint64_t ClockSeededRandom::fresh_seed() {
   return z ^ (z >> 31);
 }
 
+double closed_unit(std::uint64_t bits) {
+  // 53 bits fill a double's mantissa; dividing by its largest value lets 1 itself come up.
+  return static_cast<double>(bits >> 11) / static_cast<double>((1ULL << 53) - 1);
+}
+
 int ClockSeededRandom::randi_range(int lo, int hi) {
   std::mt19937_64 generator(fresh_seed());
   return std::uniform_int_distribution<int>(lo, hi)(generator);
@@ -22,9 +27,7 @@ int ClockSeededRandom::randi_range(int lo, int hi) {
 
 double ClockSeededRandom::randf_range(double lo, double hi) {
   std::mt19937_64 generator(fresh_seed());
-  // Closed range: the upper end itself can be drawn.
-  const double unit = static_cast<double>(generator() >> 11) / static_cast<double>((1ULL << 53) - 1);
-  return lo + (hi - lo) * unit;
+  return lo + (hi - lo) * closed_unit(generator());
 }
 
 }  // namespace murk

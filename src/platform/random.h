@@ -12,6 +12,9 @@ class Random {
   virtual double randf_range(double lo, double hi) = 0;
 };
 
+// A uniform real number from 0 to 1, both ends included, made from 64 random bits.
+double closed_unit(std::uint64_t bits);
+
 // The game's draws: each from a generator freshly seeded from the clock, with a process-wide
 // counter mixed in, so that two draws within one clock tick still differ.
 class ClockSeededRandom final : public Random {

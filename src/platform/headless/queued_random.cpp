@@ -18,11 +18,7 @@ int QueuedRandom::randi_range(int lo, int hi) {
 }
 
 double QueuedRandom::randf_range(double lo, double hi) {
-  if (reals_.empty()) {
-    const double unit =
-        static_cast<double>(generator_() >> 11) / static_cast<double>((1ULL << 53) - 1);
-    return lo + (hi - lo) * unit;
-  }
+  if (reals_.empty()) return lo + (hi - lo) * closed_unit(generator_());
   const double value = reals_.front();
   reals_.pop_front();
   if ((value < lo || value > hi) && error_.empty()) {
