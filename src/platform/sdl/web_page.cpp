@@ -1,0 +1,124 @@
+#include "platform/sdl/web_page.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/sdl/openal_audio.h"
+#include "platform/sdl/pointer_events.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/window.h"
+
+namespace murk {
+
+namespace {
+
+// The page unpacks the assets at the root of the browser's file system.
+constexpr const char* ASSET_ROOT = "/";
+// A tab in the background gets no frames; coming back must not move the game on by the
+// whole time it was away.
+constexpr double LONGEST_STEP = 0.1;
+
+EM_JS(void, tell_page_first_frame, (), {
+  if (Module['onGameFirstFrame']) Module['onGameFirstFrame']();
+});
+
+EM_JS(void, tell_page_quit, (), {
+  if (Module['onGameQuit']) Module['onGameQuit']();
+});
+
+// Everything the game needs while the page lives; it goes when the player quits.
+class PageGame {
+ public:
+  PageGame(const ScreenHost::Builder& build, PageOptions options)
+      : options_(std::move(options)),
+        canvas_(window_.renderer(), ASSET_ROOT),
+        audio_(ASSET_ROOT),
+        host_(audio_, options_.random ? *options_.random : own_random_, build),
+        last_(SDL_GetPerformanceCounter()) {}
+
+  bool is_open() const { return window_.is_open(); }
+  const std::string& error() const { return window_.error(); }
+  // One animation frame; false once the game asked to end.
+  bool frame();
+
+ private:
+  void pass_events();
+  double step();
+
+  PageOptions options_;
+  DesktopWindow window_;
+  SdlCanvas canvas_;
+  OpenAlAudio audio_;
+  ClockSeededRandom own_random_;
+  // Declared after the audio: the screen's voices go before the audio does.
+  ScreenHost host_;
+  PointerEvents pointer_;
+  Uint64 last_;
+  bool drawn_ = false;
+};
+
+bool PageGame::frame() {
+  if (options_.may_run_frame && !options_.may_run_frame()) return true;
+  pass_events();
+  host_.frame(step());
+  if (host_.quit_requested()) return false;
+  window_.clear();
+  host_.draw(canvas_);
+  window_.present();
+  if (!drawn_) {
+    drawn_ = true;
+    tell_page_first_frame();
+  }
+  return true;
+}
+
+void PageGame::pass_events() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    const auto translated = pointer_.translate(event);
+    if (!translated) continue;
+    switch (translated->action) {
+      case PointerAction::MOVE: host_.pointer_move(translated->at); break;
+      case PointerAction::DOWN: host_.pointer_down(translated->at); break;
+      case PointerAction::UP: host_.pointer_up(translated->at); break;
+    }
+  }
+}
+
+double PageGame::step() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double real = static_cast<double>(now - last_) /
+                      static_cast<double>(SDL_GetPerformanceFrequency());
+  last_ = now;
+  return options_.fixed_step > 0.0 ? options_.fixed_step : std::min(real, LONGEST_STEP);
+}
+
+std::unique_ptr<PageGame> running;
+
+void run_frame(void*) {
+  if (running->frame()) return;
+  emscripten_cancel_main_loop();
+  running.reset();
+  tell_page_quit();
+}
+
+}  // namespace
+
+int start_in_page(const ScreenHost::Builder& build, PageOptions options) {
+  auto game = std::make_unique<PageGame>(build, std::move(options));
+  if (!game->is_open()) {
+    std::fprintf(stderr, "murkholm: cannot draw on the page: %s\n", game->error().c_str());
+    return 1;
+  }
+  running = std::move(game);
+  // A frame rate of 0 follows the browser's animation frames.
+  emscripten_set_main_loop_arg(run_frame, nullptr, 0, false);
+  return 0;
+}
+
+}  // namespace murk

@@ -1,0 +1,28 @@
+// The game in a browser tab.
+// Implements: the start of the application in the page's canvas (window, canvas, sound, the
+// screen host), the frames that the browser paces (one each animation frame, at the real time
+// step or a fixed one), and the page's two hooks: the first frame drawn and the game's end.
+#pragma once
+#include <functional>
+
+#include "platform/random.h"
+#include "platform/screen_host.h"
+
+namespace murk {
+
+// Only the test page sets these; the players' page runs with none.
+struct PageOptions {
+  Random* random = nullptr;  // the rules' draws; when null, the game's clock-seeded ones
+  double fixed_step = 0.0;   // above 0, every frame advances the game by this much
+  // Asked at each animation frame; a frame that it refuses does nothing, and the pointer
+  // events that arrive meanwhile wait for the next frame that runs.
+  std::function<bool()> may_run_frame;
+};
+
+// Opens the game in the page's canvas and hands its frames to the browser; returns at once,
+// with 0, or with 1 after one line on standard error when the canvas cannot be drawn on.
+// The page hears of the first drawn frame through `Module.onGameFirstFrame` and of the
+// game's end (its Quit) through `Module.onGameQuit`, each called when it is set.
+int start_in_page(const ScreenHost::Builder& build, PageOptions options = {});
+
+}  // namespace murk
