@@ -80,6 +80,24 @@ int* main_field(Main& main, std::string_view name) {
   return nullptr;
 }
 
+std::optional<double> shake_field(const ScreenShake& shake, std::string_view name) {
+  const std::pair<std::string_view, double> fields[] = {
+      {"ScreenShake._duration", shake._duration},
+      {"ScreenShake._period_in_ms", shake._period_in_ms},
+      {"ScreenShake._amplitude", shake._amplitude},
+      {"ScreenShake._timer", shake._timer},
+      {"ScreenShake._last_shook_timer", shake._last_shook_timer},
+      {"ScreenShake._previous_x", shake._previous_x},
+      {"ScreenShake._previous_y", shake._previous_y},
+      {"ScreenShake._last_offset.x", shake._last_offset.x},
+      {"ScreenShake._last_offset.y", shake._last_offset.y},
+  };
+  for (const auto& [field, value] : fields) {
+    if (field == name) return value;
+  }
+  return std::nullopt;
+}
+
 int* record_field(std::string_view name) {
   for (const RecordField& field : record_fields()) {
     if (name.size() == field.record.size() + 1 + field.field.size() &&
@@ -130,7 +148,7 @@ const std::vector<PropertyReader>& property_readers() {
       of_kind<ProgressBar>("max", [](ProgressBar& b) { return number_text(b.max); }),
       of_kind<Grid>("columns", [](Grid& g) { return std::to_string(g.columns); }),
       of_kind<Image>("image", [](Image& i) { return i.picture; }),
-      of_kind<Button>("image", [](Button& b) { return b.looks.normal; }),
+      of_kind<Button>("image", [](Button& b) { return b.face.empty() ? b.looks.normal : b.face; }),
       of_kind<ParticleEmitter>("emitting",
                                [](ParticleEmitter& p) { return std::string(truth(p.emitting)); }),
       of_kind<Element>("animation",
@@ -209,6 +227,7 @@ Driver::Outcome Driver::press(const Words& words, std::ostream& out) {
 
 Driver::Outcome Driver::call(const Words& words, std::ostream&) {
   const std::string& op = words[1];
+  if (op == "ScreenShake.shake") return shake(words);
   std::vector<int> args;
   for (std::size_t i = 2; i < words.size(); ++i) {
     int value = 0;
@@ -225,6 +244,9 @@ Driver::Outcome Driver::call(const Words& words, std::ostream&) {
     game.start_over();
   } else if (op == "Main.show_room_choice" && expect(0)) {
     game.show_room_choice();
+  } else if (op == "Main.show_room" && expect(1)) {
+    if (args[0] < 0 || args[0] >= RoomTable::COUNT) return fail("not a room kind: " + words[2]);
+    game.show_room(args[0]);
   } else if (op == "Main.heal" && expect(1)) {
     game.heal(args[0]);
   } else if (op == "Main.replenish_stamina" && expect(1)) {
@@ -240,12 +262,27 @@ Driver::Outcome Driver::call(const Words& words, std::ostream&) {
   return check_draws();
 }
 
+Driver::Outcome Driver::shake(const Words& words) {
+  double figures[3] = {};
+  if (words.size() != 5) return fail("ScreenShake.shake takes a duration, a frequency and an amplitude");
+  for (int i = 0; i < 3; ++i) {
+    if (!parse_real(words[2 + i], figures[i])) return fail("not a number: " + words[2 + i]);
+  }
+  if (!(figures[0] > 0.0) || !(figures[1] > 0.0)) {
+    return fail("a shake needs a duration and a frequency above 0");
+  }
+  main().screen_shake().shake(figures[0], figures[1], figures[2]);
+  return check_draws();
+}
+
 Driver::Outcome Driver::get(const Words& words, std::ostream& out) {
   const std::string& name = words[1];
   if (int* field = record_field(name)) {
     out << *field << '\n';
   } else if (int* counter = main_field(main(), name)) {
     out << *counter << '\n';
+  } else if (std::optional<double> shake = shake_field(main().screen_shake(), name)) {
+    out << number_text(*shake) << '\n';
   } else {
     return fail("unknown field " + name);
   }

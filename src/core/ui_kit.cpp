@@ -1,5 +1,11 @@
 #include "core/ui_kit.h"
 
+#include <initializer_list>
+#include <string>
+
+#include "platform/clip_player.h"
+#include "platform/particles.h"
+
 namespace murk::ui {
 
 namespace {
@@ -120,5 +126,47 @@ ProgressBar& bar(Element& parent, std::string name, std::string fill, Rect area)
 }
 
 Label& bar_text(ProgressBar& bar) { return static_cast<Label&>(bar.at("Text")); }
+
+std::string fraction_text(int current, int maximum) {
+  return std::to_string(current) + "/" + std::to_string(maximum);
+}
+
+void show_points(ProgressBar& bar, int current, int maximum) {
+  bar.value = current;
+  bar_text(bar).text = fraction_text(current, maximum);
+}
+
+void redraw_points_bar(ProgressBar& bar, int current, int maximum) {
+  const double width = BAR_PIXELS_PER_POINT * maximum;
+  bar.set_width(width);
+  bar_text(bar).size.x = width;
+  bar.max = maximum;
+  show_points(bar, current, maximum);
+  for (const auto& child : bar.children()) {
+    if (auto* effect = dynamic_cast<ParticleEmitter*>(child.get())) effect->look.area.w = width;
+  }
+}
+
+void add_blow_clips(ProgressBar& bar) {
+  const double x = bar.position.x;
+  auto jitter = [x](std::initializer_list<double> offsets, double step) {
+    Clip::Track track{Property::X, {}};
+    double time = 0.0;
+    for (double offset : offsets) {
+      track.keys.push_back({time, x + offset});
+      time += step;
+    }
+    return track;
+  };
+  constexpr double SHAKE_STEP = 0.04;
+  Clip::Track shake = jitter({0, 7, -6, 5, -3, 2, 0}, SHAKE_STEP);
+  bar.clips().add("shake", {6 * SHAKE_STEP, false, {shake}});
+  constexpr double CRIT_STEP = 0.05;
+  constexpr double CRIT_SECONDS = 0.6;
+  Clip::Track hard_shake = jitter({0, 14, -12, 10, -8, 5, -3, 0}, CRIT_STEP);
+  const Clip::Track red_green{Property::GREEN, {{0.0, 1.0}, {0.05, 0.25}, {0.3, 0.25}, {CRIT_SECONDS, 1.0}}};
+  const Clip::Track red_blue{Property::BLUE, {{0.0, 1.0}, {0.05, 0.25}, {0.3, 0.25}, {CRIT_SECONDS, 1.0}}};
+  bar.clips().add("crit", {CRIT_SECONDS, false, {hard_shake, red_green, red_blue}});
+}
 
 }  // namespace murk::ui

@@ -21,6 +21,8 @@ constexpr double BODY = 30.0;
 constexpr double HEADING = 40.0;
 constexpr double BANNER = 72.0;
 
+constexpr double BAR_PIXELS_PER_POINT = 15.0;
+
 Image& panel(Element& parent, std::string name, Rect area);
 // A translucent black layer over the whole screen, behind dialogs.
 Image& dim(Element& parent, std::string name);
@@ -43,5 +45,15 @@ Element& point_row(Element& parent, std::string name, std::string title, double 
 // A bar and its `Text` label laid over it, as wide as the bar.
 ProgressBar& bar(Element& parent, std::string name, std::string fill, Rect area);
 Label& bar_text(ProgressBar& bar);
+// "3/8": a current value over its maximum or requirement.
+std::string fraction_text(int current, int maximum);
+// Redraws an HP or stamina bar: 15 pixels wide per point of `maximum`, its text as wide,
+// filled to `current`, and the effects it carries spread over its new width.
+void redraw_points_bar(ProgressBar& bar, int current, int maximum);
+// The bar's value and its text ("3/8").
+void show_points(ProgressBar& bar, int current, int maximum);
+// The named animations of an HP bar that takes a blow: "shake", and "crit", which shakes it
+// harder and flashes it red. The bar's present position is its resting place.
+void add_blow_clips(ProgressBar& bar);
 
 }  // namespace murk::ui

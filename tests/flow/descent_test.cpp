@@ -1,31 +1,13 @@
 // The run skeleton through the driver harness: the start-up banner, descents with their
 // banners, region changes and healing, the final victory message, and start over.
-#include <gtest/gtest.h>
-
 #include <sstream>
 
-#include "app/driver.h"
-#include "core/records.h"
-#include "flow/main_screen.h"
+#include "harness/game_test.h"
 
 namespace murk {
 namespace {
 
-class Descent : public ::testing::Test {
- protected:
-  // Runs script lines and returns what they print; any failure fails the test.
-  std::string run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(driver.run_script(in, out, err), 0) << err.str();
-    return out.str();
-  }
-  std::string text(const std::string& path) { return run("text " + path); }
-  void TearDown() override { reset_records(); }
-
-  Driver driver;
-};
+using Descent = GameTest;
 
 TEST_F(Descent, StartUpShowsTheCellarBannerThenTheOffers) {
   EXPECT_EQ(text("LevelLabel"), "The Cellar - Level 1-1\n");
