@@ -42,8 +42,8 @@ TEST_F(RoomChoiceTest, RoomKindDrawsCompareWithLessThanAndStopAtTheFirstWin) {
     run("set Global.current_region " + std::to_string(c.region) + "\n" + draws(c.draws));
     EXPECT_EQ(game().room_choice().get_room_type(), c.kind) << "region " << c.region;
     EXPECT_EQ(get("Room.type"), std::to_string(c.kind) + "\n");
-    EXPECT_EQ(driver.random().queued_ints(), 0u) << "region " << c.region << ", kind " << c.kind;
-    driver.random().clear();
+    EXPECT_EQ(driver().random().queued_ints(), 0u) << "region " << c.region << ", kind " << c.kind;
+    driver().random().clear();
   }
 }
 
@@ -73,9 +73,9 @@ TEST_F(RoomChoiceTest, EnemyKindsFollowTheLevelBands) {
   for (const EnemyDraw& c : cases) {
     run("set Global.current_level " + std::to_string(c.level) + "\n" +
         (c.draws.empty() ? "" : draws(c.draws)));
-    EXPECT_EQ(EnemyTable::get_type(driver.random()), c.kind) << "level " << c.level;
-    EXPECT_EQ(driver.random().queued_ints(), 0u) << "level " << c.level;
-    driver.random().clear();
+    EXPECT_EQ(EnemyTable::get_type(driver().random()), c.kind) << "level " << c.level;
+    EXPECT_EQ(driver().random().queued_ints(), 0u) << "level " << c.level;
+    driver().random().clear();
   }
 }
 
@@ -86,8 +86,8 @@ TEST_F(RoomChoiceTest, TheLaterBossesNeverComeAsOrdinaryEnemies) {
     if (EnemyTable::is_boss_level(level)) continue;
     Global.current_level = level;
     for (int n = 1; n <= 10; ++n) {
-      driver.random().queue_int(n);
-      const int kind = EnemyTable::get_type(driver.random());
+      driver().random().queue_int(n);
+      const int kind = EnemyTable::get_type(driver().random());
       for (int boss : late_bosses) EXPECT_NE(kind, boss) << "level " << level << ", n " << n;
     }
   }
@@ -97,7 +97,7 @@ TEST_F(RoomChoiceTest, EachEnemyOfferDrawsItsOwnEnemyAndThePressFightsIt) {
   run("advance 3\nset Global.current_level 11\nset Global.current_region 2");
   // Offer 1: an enemy, n 1; offer 2: a fountain (9, no corruption); offer 3: an enemy, n 10.
   run(draws({100, 100, 100, 100, 100, 1, 9, 50, 100, 100, 100, 100, 100, 10}) + "\nadvance 0.5");
-  EXPECT_EQ(driver.random().queued_ints(), 0u);
+  EXPECT_EQ(driver().random().queued_ints(), 0u);
   EXPECT_EQ(run("get Room.room_1_type\nget Room.room_2_type\nget Room.room_3_type\n"
                 "prop RoomChoice/Room1 image\nprop RoomChoice/Room2 image\n"
                 "prop RoomChoice/Room3 image"),
@@ -133,7 +133,7 @@ TEST_F(RoomChoiceTest, ABossLevelOffersOnlyItsBossAndTheNextLevelAllThree) {
                 "prop RoomChoice/Room2 image\nvisible RoomChoice/Room2/BossEffect\n"
                 "prop RoomChoice/Shimmering playing\nget Room.room_2_type"),
             "false\ntrue\nfalse\nassets/enemies/button/rat-king.webp\ntrue\ntrue\n2\n");
-  EXPECT_EQ(driver.random().queued_ints(), 0u);
+  EXPECT_EQ(driver().random().queued_ints(), 0u);
   EXPECT_EQ(run("press RoomChoice/Room2\nvisible RoomChoice/Room2/BossEffect\n"
                 "prop RoomChoice/Shimmering playing\nget Enemy.current\n"
                 "prop RoomChoice/Room1 animation"),

@@ -4,6 +4,7 @@
 // values after each test.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -20,7 +21,7 @@ class GameTest : public ::testing::Test {
     std::istringstream in(script);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(driver.run_script(in, out, err), 0) << err.str() << "in:\n" << script;
+    EXPECT_EQ(driver().run_script(in, out, err), 0) << err.str() << "in:\n" << script;
     return out.str();
   }
   // The error a script ends with, or empty when it runs through.
@@ -28,12 +29,18 @@ class GameTest : public ::testing::Test {
     std::istringstream in(script);
     std::ostringstream out;
     std::ostringstream err;
-    driver.run_script(in, out, err);
+    driver().run_script(in, out, err);
     return err.str();
   }
   std::string text(const std::string& path) { return run("text " + path); }
   std::string get(const std::string& field) { return run("get " + field); }
   void TearDown() override { reset_records(); }
+  // A fresh game from process start, for the next case of a table.
+  void restart() {
+    driver_.reset();
+    reset_records();
+    driver_ = std::make_unique<Driver>();
+  }
 
   // Past the opening banner, on the offers of level 1.
   void pass_opening() { run("advance 3.5"); }
@@ -43,9 +50,11 @@ class GameTest : public ::testing::Test {
     run("set Enemy.current " + enemy + "\ncall Main.show_room ENEMY\nadvance 1");
     run("sounds");
   }
-  Main& game() { return driver.main(); }
+  Main& game() { return driver_->main(); }
+  Driver& driver() { return *driver_; }
 
-  Driver driver;
+ private:
+  std::unique_ptr<Driver> driver_ = std::make_unique<Driver>();
 };
 
 }  // namespace murk
