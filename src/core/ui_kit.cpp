@@ -41,7 +41,6 @@ ButtonLooks picture_looks(const std::string& look, double margin, bool can_be_di
   return ButtonLooks{base + ".webp", base + "-hover.webp", base + "-pressed.webp",
                      can_be_disabled ? base + "-disabled.webp" : "", margin};
 }
-}  // namespace
 
 template <class B = Button>
 B& picture_button(Element& parent, std::string name, const std::string& look, Rect area,
@@ -51,7 +50,6 @@ B& picture_button(Element& parent, std::string name, const std::string& look, Re
                area);
 }
 
-namespace {
 // A text button that fades as a whole, caption and all, while it cannot be pressed: the
 // disabled picture alone would leave a bright caption on it.
 class TextButton final : public Button {

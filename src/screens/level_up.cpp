@@ -101,7 +101,9 @@ void LevelUp::decrease_attribute(int attribute) {
   Global.level_up_points += 1;
   Player.attribute(attribute) -= 1;
   refresh_main_();
-  if (Player.attribute(attribute) == baseline(attribute)) rows_[attribute].decrease->enabled = false;
+  if (Player.attribute(attribute) == baseline(attribute)) {
+    rows_[attribute].decrease->enabled = false;
+  }
   reset_after_stat_changed();
 }
 

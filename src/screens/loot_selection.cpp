@@ -83,7 +83,8 @@ LootSelection::Card LootSelection::build_card(Element& dialog, const char* name,
   ui::panel(card, "Panel", {0, 0, layout::CARD_W, layout::CARD_H});
   ui::label(card, "Heading", heading, layout::HEADING, ui::BODY, Align::CENTER, ui::DIM_BONE);
   Card made;
-  made.name = &ui::label(card, "Name", "", layout::NAME, ui::HEADING, Align::CENTER, ui::GOLD, true);
+  made.name =
+      &ui::label(card, "Name", "", layout::NAME, ui::HEADING, Align::CENTER, ui::GOLD, true);
   for (int figure = DAMAGE; figure <= DEFENSE; ++figure) {
     // An armour has one figure and a weapon three: each starts on the first line.
     const int line = figure == DEFENSE ? 0 : figure;
