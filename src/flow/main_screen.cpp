@@ -62,10 +62,11 @@ void Main::build() {
   build_top_strip();
 
   victory_ = &root_.add<VictoryPanel>();
-  level_up_ = &root_.add<LevelUp>();
-  skills_ = &root_.add<Skills>();
-  loot_selection_ = &root_.add<LootSelection>();
-  upgrade_ = &root_.add<Upgrade>();
+  level_up_ = &root_.add<LevelUp>(services_.audio, [this] { init(); });
+  skills_ = &root_.add<Skills>(services_.audio, [this] { init(); });
+  loot_selection_ = &root_.add<LootSelection>(services_.random,
+                                              [this] { continue_after_treasure_room(); });
+  upgrade_ = &root_.add<Upgrade>(services_.audio, [this] { continue_after_anvil(); });
   death_ = &root_.add<DeathPanel>();
   victory_->continue_button().pressed.connect([this] {
     if (Global.level_up_points > 0) {
