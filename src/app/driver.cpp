@@ -74,11 +74,42 @@ std::string escaped(const std::string& text) {
 
 const char* truth(bool value) { return value ? "true" : "false"; }
 
+// The whole-number fields that the main screen and its child screens hold.
 int* main_field(Main& main, std::string_view name) {
-  if (name == "Main.double_strike_attacks_left") return &main.double_strike_attacks_left;
-  if (name == "Main.whirlwind_attacks_left") return &main.whirlwind_attacks_left;
+  LevelUp& level_up = main.level_up();
+  Skills& skills = main.skills();
+  LootSelection& loot = main.loot_selection();
+  const std::pair<std::string_view, int*> fields[] = {
+      {"Main.double_strike_attacks_left", &main.double_strike_attacks_left},
+      {"Main.whirlwind_attacks_left", &main.whirlwind_attacks_left},
+      {"LevelUp.current_level_strength", &level_up.current_level_strength},
+      {"LevelUp.current_level_dexterity", &level_up.current_level_dexterity},
+      {"LevelUp.current_level_vitality", &level_up.current_level_vitality},
+      {"LevelUp.current_level_endurance", &level_up.current_level_endurance},
+      {"Skills.current_level_quick_strike", &skills.current_level_quick_strike},
+      {"Skills.current_level_bash", &skills.current_level_bash},
+      {"Skills.current_level_double_strike", &skills.current_level_double_strike},
+      {"Skills.current_level_critical_strike", &skills.current_level_critical_strike},
+      {"Skills.current_level_whirlwind", &skills.current_level_whirlwind},
+      {"Skills.current_level_focus", &skills.current_level_focus},
+      {"Skills.current_level_critical_eye", &skills.current_level_critical_eye},
+      {"Skills.current_level_iron_skin", &skills.current_level_iron_skin},
+      {"Skills.current_level_deadly_aura", &skills.current_level_deadly_aura},
+      {"Skills.current_level_regenerator", &skills.current_level_regenerator},
+      {"LootSelection.new_weapon_type", &loot.new_weapon_type},
+      {"LootSelection.new_weapon_ore_type", &loot.new_weapon_ore_type},
+      {"LootSelection.new_armor_type", &loot.new_armor_type},
+      {"LootSelection.new_armor_ore_type", &loot.new_armor_ore_type},
+      {"LootSelection.item_type", &loot.item_type},
+  };
+  for (const auto& [field, value] : fields) {
+    if (field == name) return value;
+  }
   return nullptr;
 }
+
+// The only screen fields a script may write: the multi-strike counters.
+bool writable_main_field(std::string_view name) { return name.substr(0, 5) == "Main."; }
 
 std::optional<double> shake_field(const ScreenShake& shake, std::string_view name) {
   const std::pair<std::string_view, double> fields[] = {
@@ -295,8 +326,8 @@ Driver::Outcome Driver::set(const Words& words, std::ostream&) {
   int value = 0;
   if (!parse_kind(text, value)) return fail("not a whole number or kind: " + text);
   int* field = record_field(name);
-  if (!field) field = main_field(main(), name);
-  if (!field) return fail("unknown field " + name);
+  if (!field && writable_main_field(name)) field = main_field(main(), name);
+  if (!field) return fail("unknown or read-only field " + name);
   *field = value;
   return Outcome::GOING_ON;
 }

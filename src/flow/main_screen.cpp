@@ -251,13 +251,25 @@ void Main::replenish_stamina(int amount) {
 
 void Main::show_level_up() {
   world_.start(fade_out(world_, *victory_));
+  open_level_up();
+}
+
+void Main::open_level_up() {
   fade_in(world_, *level_up_);
+  level_up_->set_stat_baselines();
+  level_up_->init();
+}
+
+void Main::open_skills() {
+  fade_in(world_, *skills_);
+  skills_->set_stat_baselines();
+  skills_->init();
 }
 
 void Main::continue_after_level_up() {
   level_up_->hide();
   if (Global.skill_points > 0) {
-    fade_in(world_, *skills_);
+    open_skills();
   } else {
     descend();
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "combat/combat_options.h"
 #include "combat/end_panels.h"
@@ -83,6 +84,10 @@ class Main final : public Screen {
   ScreenShake& screen_shake() { return *screen_shake_; }
   CombatOptions& combat_options() { return *combat_options_; }
   RoomChoice& room_choice() { return *room_choice_; }
+  LevelUp& level_up() { return *level_up_; }
+  Skills& skills() { return *skills_; }
+  LootSelection& loot_selection() { return *loot_selection_; }
+  Upgrade& upgrade() { return *upgrade_; }
 
  private:
   void build();
@@ -92,6 +97,24 @@ class Main final : public Screen {
   Task start_up();
   Task descend_flow();
   Task show_room_flow(int room_kind);
+  // The point screens' openings: faded in, baselines recorded, redrawn.
+  void open_level_up();
+  void open_skills();
+  // The rooms without an enemy, after the stage's set-up.
+  Task encounter(int room_kind);
+  Task fountain();
+  Task corrupted_fountain();
+  Task shrine();
+  Task corrupted_shrine();
+  Task treasure();
+  Task mimic();
+  Task rune();
+  Task corrupted_rune();
+  Task anvil();
+  // Fades out a room's prop and the stage together; both are hidden a second later.
+  void fade_out_prop_and_stage(Element& prop);
+  // The upward banner with `text`, waited for.
+  Task banner(std::string text);
   Task enemy_set_up();
   // Waits until the enemy sprite rests in "idle" or in no animation, following whatever
   // fight steps play on it meanwhile.

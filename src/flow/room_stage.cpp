@@ -126,6 +126,24 @@ Clip indicator_clip() {
            {Property::OPACITY, {{0.0, 0.0}, {0.08, 1.0}, {0.6, 1.0}, {INDICATOR_SECONDS, 0.0}}},
            {Property::Y, {{0.0, y}, {0.6, y - 8}, {INDICATOR_SECONDS, y - 36}}}}};
 }
+// The mimic rears up and snaps at the player; "RESET" leaves it out of view, as the other
+// props are after their fade-out.
+constexpr double MIMIC_ATTACK_SECONDS = 0.6;
+void add_mimic_clips(Image& mimic) {
+  mimic.pivot = {PROP.w / 2, PROP.h};
+  const double y = PROP.y;
+  mimic.clips().add(
+      "attack", {MIMIC_ATTACK_SECONDS, false,
+                 {{Property::SCALE_X, {{0.0, 1.0}, {0.2, 0.92}, {0.35, 1.3}, {MIMIC_ATTACK_SECONDS, 1.0}}},
+                  {Property::SCALE_Y, {{0.0, 1.0}, {0.2, 1.08}, {0.35, 1.3}, {MIMIC_ATTACK_SECONDS, 1.0}}},
+                  {Property::Y, {{0.0, y}, {0.2, y - 12}, {0.35, y + 30}, {MIMIC_ATTACK_SECONDS, y}}}}});
+  mimic.clips().add("RESET", {0.0, false,
+                              {{Property::OPACITY, {{0.0, 0.0}}},
+                               {Property::SCALE_X, {{0.0, 1.0}}},
+                               {Property::SCALE_Y, {{0.0, 1.0}}},
+                               {Property::X, {{0.0, PROP.x}}},
+                               {Property::Y, {{0.0, y}}}}});
+}
 }  // namespace layout
 
 RoomStage::RoomStage(Audio& audio) : Viewport("RoomStage", layout::SIZE) {
@@ -244,9 +262,19 @@ void RoomStage::build_props(Audio& audio) {
     picture.position = {layout::PROP.x, layout::PROP.y};
     picture.hide();
     props_[prop.room] = &picture;
+    if (prop.room == RoomTable::TREASURE_CORRUPTED) layout::add_mimic_clips(picture);
     if (!prop.loop) continue;
     picture.add<SoundPlayer>(prop.loop, audio, prop.sound).set_looping(true);
   }
+}
+
+SoundPlayer& RoomStage::prop_sound(int room_kind) {
+  Element& prop_element = prop(room_kind);
+  for (const auto& child : prop_element.children()) {
+    if (auto* sound = dynamic_cast<SoundPlayer*>(child.get())) return *sound;
+  }
+  assert(false && "only the fountain, chest, shrine, rune and anvil carry a loop");
+  return *music_;
 }
 
 Image& RoomStage::prop(int room_kind) {

@@ -36,7 +36,7 @@ Task Main::show_room_flow(int room_kind) {
   if (room_kind == RoomTable::ENEMY) {
     co_await enemy_set_up();
   } else {
-    descend();
+    co_await encounter(room_kind);
   }
 }
 
