@@ -32,6 +32,7 @@ class Driver {
   const std::string& error() const { return error_; }
   Main& main();
   ScreenHost& host() { return *host_; }
+  QueuedRandom& random() { return random_; }
   double time() const { return time_; }
 
  private:
@@ -47,6 +48,7 @@ class Driver {
   Outcome seed(const Words& words, std::ostream& out);
   Outcome press(const Words& words, std::ostream& out);
   Outcome call(const Words& words, std::ostream& out);
+  Outcome shake(const Words& words);
   Outcome get(const Words& words, std::ostream& out);
   Outcome set(const Words& words, std::ostream& out);
   Outcome prop(const Words& words, std::ostream& out);

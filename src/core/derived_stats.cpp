@@ -30,4 +30,31 @@ int experience_requirement(int level) {
   return squared == 0 ? 1 : squared;
 }
 
+
+int blow_hit_chance(const PlayerRecord& player, int skill) {
+  switch (skill) {
+    case SkillTable::QUICK_STRIKE:
+      return player.hit_chance + SkillTable::quick_strike_hit_crit_bonus[player.quick_strike];
+    case SkillTable::DOUBLE_STRIKE:
+      return player.hit_chance + SkillTable::double_strike_hit_crit_bonus[player.double_strike];
+    default: return player.hit_chance;
+  }
+}
+
+int blow_crit_chance(const PlayerRecord& player, int skill) {
+  switch (skill) {
+    case SkillTable::QUICK_STRIKE:
+      return player.crit_chance + SkillTable::quick_strike_hit_crit_bonus[player.quick_strike];
+    case SkillTable::DOUBLE_STRIKE:
+      return player.crit_chance + SkillTable::double_strike_hit_crit_bonus[player.double_strike];
+    case SkillTable::CRITICAL_STRIKE:
+      return player.crit_chance + SkillTable::critical_strike_bonus[player.critical_strike];
+    default: return player.crit_chance;
+  }
+}
+
+int critical_damage(const PlayerRecord& player, int enemy_defense, int crit_modifier) {
+  return std::max(0, attack_figure(player) * crit_modifier - enemy_defense);
+}
+
 }  // namespace murk

@@ -19,4 +19,10 @@ void refresh_derived_stats(PlayerRecord& player, int enemy_defense);
 // The experience the next level needs: level squared, at least 1.
 int experience_requirement(int level);
 
+// The chances of a blow with an active skill: the character's chances and the skill's bonus.
+int blow_hit_chance(const PlayerRecord& player, int skill);
+int blow_crit_chance(const PlayerRecord& player, int skill);
+// A critical blow: the attack figure times `crit_modifier` against the enemy's defense.
+int critical_damage(const PlayerRecord& player, int enemy_defense, int crit_modifier);
+
 }  // namespace murk

@@ -6,6 +6,7 @@
 #include "core/derived_stats.h"
 #include "core/records.h"
 #include "core/ui_kit.h"
+#include "effects/combat_feedback.h"
 #include "flow/transitions.h"
 #include "platform/clip_player.h"
 #include "platform/image.h"
@@ -53,23 +54,36 @@ void Main::build() {
   room_stage_ = &root_.add<RoomStage>(services_.audio);
   room_stage_->position = {layout::STAGE.x, layout::STAGE.y};
   room_stage_->hide();
-  room_choice_ = &root_.add<RoomChoice>(services_.audio);
+  room_choice_ = &root_.add<RoomChoice>(services_.audio, services_.random, world_,
+                                        [this](int room_kind) { show_room(room_kind); });
   player_stats_ = &root_.add<PlayerStats>();
   enemy_stats_ = &root_.add<EnemyStats>();
-  root_.add<CombatOptions>();
+  combat_options_ = &root_.add<CombatOptions>([this] { init_player_stats(); });
   build_top_strip();
 
   victory_ = &root_.add<VictoryPanel>();
-  level_up_ = &root_.add<LevelUp>();
-  skills_ = &root_.add<Skills>();
-  loot_selection_ = &root_.add<LootSelection>();
-  upgrade_ = &root_.add<Upgrade>();
-  root_.add<DeathPanel>();
+  level_up_ = &root_.add<LevelUp>(services_.audio, [this] { init(); });
+  skills_ = &root_.add<Skills>(services_.audio, [this] { init(); });
+  loot_selection_ = &root_.add<LootSelection>(services_.random,
+                                              [this] { continue_after_treasure_room(); });
+  upgrade_ = &root_.add<Upgrade>(services_.audio, [this] { continue_after_anvil(); });
+  death_ = &root_.add<DeathPanel>();
+  victory_->continue_button().pressed.connect([this] {
+    if (Global.level_up_points > 0) {
+      show_level_up();
+    } else {
+      descend();
+    }
+  });
+  victory_->quit_button().pressed.connect([this] { services_.host.request_quit(); });
+  death_->continue_button().pressed.connect([this] { start_over(); });
 
   alert_ = &ui::label(root_, "Alert", "", layout::ALERT, ui::BANNER, Align::CENTER, ui::GOLD, true);
   alert_->hide();
   build_menu();
 
+  screen_shake_ = std::make_unique<ScreenShake>(room_stage_->camera(), services_.random);
+  world_.every_frame.push_back([this](double dt) { screen_shake_->step(dt); });
   world_.every_frame.push_back([this](double) {
     fps_label_->text =
         "FPS: " + std::to_string(std::lround(services_.frame_rate.per_second()));
@@ -123,10 +137,12 @@ void Main::build_menu() {
     start_over();
   });
   quit.pressed.connect([this] { services_.host.request_quit(); });
-  victory_->quit_button().pressed.connect([this] { services_.host.request_quit(); });
 }
 
 void Main::wire_buttons() {
+  for (int skill = 0; skill < SkillTable::ACTIVE_COUNT; ++skill) {
+    combat_options_->skill_button(skill).pressed.connect([this, skill] { attack(skill); });
+  }
   level_up_->continue_button().pressed.connect([this] { continue_after_level_up(); });
   skills_->continue_button().pressed.connect([this] { continue_after_skills(); });
 }
@@ -146,6 +162,14 @@ Task Main::start_up() {
 }
 
 Task Main::animate_label(int direction) { return murk::animate_label(world_, *alert_, direction); }
+
+void Main::scale_label(Label& label, Vec2 rest) { murk::scale_label(world_, label, rest); }
+
+void Main::show_damage_number(int damage) {
+  murk::show_damage_number(world_, room_stage_->damage_number(), damage);
+}
+
+
 
 void Main::update_level_label() {
   const int last_digit = Global.current_level % 10;
@@ -227,13 +251,25 @@ void Main::replenish_stamina(int amount) {
 
 void Main::show_level_up() {
   world_.start(fade_out(world_, *victory_));
+  open_level_up();
+}
+
+void Main::open_level_up() {
   fade_in(world_, *level_up_);
+  level_up_->set_stat_baselines();
+  level_up_->init();
+}
+
+void Main::open_skills() {
+  fade_in(world_, *skills_);
+  skills_->set_stat_baselines();
+  skills_->init();
 }
 
 void Main::continue_after_level_up() {
   level_up_->hide();
   if (Global.skill_points > 0) {
-    fade_in(world_, *skills_);
+    open_skills();
   } else {
     descend();
   }

@@ -23,6 +23,9 @@ class Button : public Element {
   Button(std::string name, ButtonLooks looks, Vec2 size);
 
   ButtonLooks looks;
+  // A picture shown on the button's frame (an offer's room or enemy), within `face_area`.
+  std::string face;
+  Rect face_area;
   // The caption, centred on the button; empty for picture-only buttons.
   std::string text;
   TextStyle text_style{32.0, true, Align::CENTER, true};
@@ -45,6 +48,7 @@ class Button : public Element {
 
  protected:
   void draw(Canvas& canvas, const Transform& global, Color tint) const override;
+  Color child_tint(Color own) const override;
 
  private:
   const std::string& current_look() const;

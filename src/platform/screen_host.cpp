@@ -35,6 +35,7 @@ void ScreenHost::frame(double dt) {
   frame_rate_.frame(dt);
   World& world = screen_->world();
   world.animator.begin_frame();
+  screen_->root().begin_frame();
   world.clock.advance(dt);
   world.animator.advance(dt);
   screen_->root().tick(dt);

@@ -28,13 +28,17 @@ class SoundPlayer : public Element {
   bool counts_as_effect = false;
 
  protected:
-  void update(double dt) override { voice_->advance(dt); }
+  // A sound started during a frame keeps time from the next one.
+  void frame_begins() override { frame_open_ = true; }
+  void update(double dt) override;
 
  private:
   Audio& audio_;
   std::unique_ptr<Voice> voice_;
   std::string stream_;
   double pitch_ = 1.0;
+  bool frame_open_ = false;
+  bool fresh_ = false;
 };
 
 }  // namespace murk

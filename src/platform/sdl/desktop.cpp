@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/random.h"
 #include "platform/sdl/asset_log.h"
@@ -22,13 +24,22 @@ namespace {
 constexpr double LONGEST_STEP = 0.1;
 constexpr const char* ICON = "assets/icon/murkholm-64.png";
 
-// Every asset path is relative to the folder of the executable.
+// Every asset path is relative to the asset root, which is found from the executable's folder
+// alone: the build tree keeps the assets beside the executable, an installed game in its share
+// folder at a fixed path from its binary's folder.
 std::string asset_root() {
   char* base = SDL_GetBasePath();
   if (!base) return "./";
-  std::string root = base;
+  const std::filesystem::path folder = base;
   SDL_free(base);
-  return root;
+  std::error_code unreadable;
+  if (std::filesystem::is_directory(folder / "assets", unreadable)) return folder.string();
+  const std::filesystem::path installed = (folder / MURKHOLM_INSTALLED_ASSETS).lexically_normal();
+  if (!std::filesystem::is_directory(installed / "assets", unreadable)) {
+    std::fprintf(stderr, "murkholm: no assets folder in %s nor in %s\n", folder.c_str(),
+                 installed.c_str());
+  }
+  return installed.string();
 }
 
 void set_icon(SDL_Window* window, const std::string& root) {
