@@ -17,9 +17,12 @@ packages=(
   dpkg-dev file desktop-file-utils appstream
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libwebp-dev
-  # the portability check of the game layer
-  emscripten
+  # the browser build (emscripten; dpkg-dev above unpacks the libraries' source packages) and
+  # its test in the machine's Chromium
+  emscripten chromium
 )
+# The browser test drives Chromium with playwright-core from npm, which comes with Node.js.
+command -v npm >/dev/null || packages+=(npm)
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
@@ -32,4 +35,13 @@ if [ "${#missing[@]}" -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# playwright-core, as package-lock.json pins it, in the project's own folder; it downloads no
+# browser of its own. Installed again only when the lock file changes.
+browser_test=$(cd "$(dirname "$0")/../tests/web" && pwd)
+installed_lock=$browser_test/node_modules/.installed-package-lock.json
+if ! cmp -s "$browser_test/package-lock.json" "$installed_lock"; then
+  npm ci --prefix "$browser_test" --no-audit --no-fund --loglevel=error
+  cp "$browser_test/package-lock.json" "$installed_lock"
 fi

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The game in a browser. SDL2, SDL2_image, SDL2_ttf, libwebp, freetype, libogg and libvorbis
-# are built once from Debian's source packages with Debian's emscripten and kept in the build
+# The game in a browser. SDL2, SDL2_image, SDL2_ttf, libwebp, freetype, HarfBuzz, libogg and
+# libvorbis are built once from Debian's source packages with Debian's emscripten and kept in the build
 # tree; then the game, its pictures and sounds and our page make a folder that any static web
 # server can serve.
 #
 #   bash scripts/web.sh build   # build/web-game/ for players, build/web-test/ for the browser test
 #   bash scripts/web.sh serve   # builds, then serves build/web-game/ on http://localhost:8080/
-#   bash scripts/web.sh test    # builds, then plays the test page in headless Chromium
+#   bash scripts/web.sh test    # builds, then plays both pages in headless Chromium
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -117,6 +117,11 @@ build_libraries() {
     -DWEBP_BUILD_EXTRAS=OFF -DWEBP_ENABLE_SIMD=OFF -DWEBP_USE_THREAD=OFF
   build_library freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  # The desktop's SDL2_ttf shapes text with HarfBuzz, which kerns it; the browser's does too.
+  # The game runs on one thread there, so HarfBuzz needs no locks.
+  build_library harfbuzz harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
+    -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF \
+    -DCMAKE_DISABLE_FIND_PACKAGE_Threads=ON -DCMAKE_CXX_FLAGS=-DHB_NO_MT
   build_library sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_PTHREADS=OFF
   # Only WebP: the game shows no other kind of picture (its PNG icon is the desktop window's).
@@ -127,7 +132,7 @@ build_libraries() {
     -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF \
     -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
     -DSDL2IMAGE_XV=OFF
-  build_library sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+  build_library sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON \
     -DSDL2TTF_SAMPLES=OFF
 }
 
@@ -168,8 +173,26 @@ build_all() {
   assemble
 }
 
+# The browser test: the desktop build's pictures of the scenario's moments, then the players'
+# page and the test page in headless Chromium against them.
+run_test() {
+  build_all
+  log "building the desktop reference"
+  quietly "$root/build/default.configure.log" cmake --preset default
+  quietly "$root/build/default.reference.log" cmake --build --preset default -j"$jobs" \
+    --target murkholm-web-reference murkholm-picture-difference
+  local results=$root/build/web-test-results
+  local scenario=tests/web/opening_fight.scenario
+  rm -rf "$results"
+  build/default/murkholm-web-reference "$scenario" build/assets "$results/desktop"
+  log "playing the pages in headless Chromium"
+  node tests/web/browser_test.mjs build/web-game build/web-test "$scenario" "$results/desktop" \
+    "$results/browser" build/default
+}
+
 case "${1:-}" in
   build) build_all ;;
+  test) run_test ;;
   serve)
     build_all
     port=${PORT:-8080}

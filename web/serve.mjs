@@ -5,17 +5,12 @@
 //
 //   node web/serve.mjs FOLDER [PORT]     # PORT 8080 by default; 0 picks a free one
 //
-// It prints `serving http://127.0.0.1:PORT/` once it listens.
+// It prints `serving http://127.0.0.1:PORT/` once it listens. The browser test starts the same
+// server through `serve`.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
-
-const [folder, portText = '8080'] = process.argv.slice(2);
-if (!folder) {
-  console.error('usage: node web/serve.mjs FOLDER [PORT]');
-  process.exit(2);
-}
-const root = path.resolve(folder);
+import { fileURLToPath } from 'node:url';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -28,7 +23,7 @@ const TYPES = {
 };
 const ALWAYS_FRESH = new Set(['/index.html', '/page.js', '/download.json']);
 
-function answer(request, response) {
+function answer(root, request, response) {
   const url = new URL(request.url, 'http://localhost');
   let name = decodeURIComponent(url.pathname);
   if (name.endsWith('/')) name += 'index.html';
@@ -54,7 +49,22 @@ function answer(request, response) {
   else fs.createReadStream(served).pipe(response);
 }
 
-const server = http.createServer(answer);
-server.listen(Number(portText), '127.0.0.1', () => {
+// Serves `folder` on `port` of 127.0.0.1; resolves to the listening server.
+export function serve(folder, port) {
+  const root = path.resolve(folder);
+  const server = http.createServer((request, response) => answer(root, request, response));
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', () => resolve(server));
+  });
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [folder, portText = '8080'] = process.argv.slice(2);
+  if (!folder) {
+    console.error('usage: node web/serve.mjs FOLDER [PORT]');
+    process.exit(2);
+  }
+  const server = await serve(folder, Number(portText));
   console.log(`serving http://127.0.0.1:${server.address().port}/`);
-});
+}

@@ -20,9 +20,16 @@ double closed_unit(std::uint64_t bits) {
   return static_cast<double>(bits >> 11) / static_cast<double>((1ULL << 53) - 1);
 }
 
+int whole_in_range(std::uint64_t bits, int lo, int hi) {
+  if (hi <= lo) return lo;
+  // At most 2^32 values: the remainder leans towards low values by less than 2^-32.
+  const auto values = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo + 1);
+  return static_cast<int>(lo + static_cast<std::int64_t>(bits % values));
+}
+
 int ClockSeededRandom::randi_range(int lo, int hi) {
   std::mt19937_64 generator(fresh_seed());
-  return std::uniform_int_distribution<int>(lo, hi)(generator);
+  return whole_in_range(generator(), lo, hi);
 }
 
 double ClockSeededRandom::randf_range(double lo, double hi) {

@@ -2,6 +2,10 @@
 // queued value outside the range the game asks for reported rather than used as is.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <vector>
+
 #include "platform/headless/queued_random.h"
 #include "platform/random.h"
 
@@ -22,6 +26,41 @@ TEST(QueuedRandom, ServesQueuedValuesInOrderThenTheSeededGenerator) {
   const int first = random.randi_range(0, 1000000);
   random.seed(7);
   EXPECT_EQ(random.randi_range(0, 1000000), first) << "the same seed repeats the run";
+}
+
+// The browser test's seeded run and its desktop reference must draw alike: these are the
+// numbers that the seeded generator gives with any standard library (emscripten's libc++ and
+// g++'s libstdc++ map std::uniform_int_distribution differently).
+TEST(QueuedRandom, ASeededRunDrawsTheSameNumbersWithEveryStandardLibrary) {
+  QueuedRandom random;
+  random.seed(7);
+  std::vector<int> drawn;
+  for (int i = 0; i < 6; ++i) drawn.push_back(random.randi_range(0, 100));
+  EXPECT_EQ(drawn, (std::vector<int>{55, 3, 100, 16, 2, 64}));
+}
+
+TEST(WholeInRange, MapsBitsOntoTheClosedRange) {
+  constexpr std::uint64_t ALL = ~std::uint64_t{0};
+  struct Case {
+    std::uint64_t bits;
+    int lo;
+    int hi;
+    int expected;
+  };
+  const Case cases[] = {
+      {0, 0, 100, 0},
+      {100, 0, 100, 100},
+      {101, 0, 100, 0},
+      {ALL, 0, 100, static_cast<int>(ALL % 101)},
+      {ALL, -5, -5, -5},
+      {ALL, 3, 1, 3},  // hi below lo
+      {0, INT_MIN, INT_MAX, INT_MIN},
+      {ALL, INT_MIN, INT_MAX, INT_MAX},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(whole_in_range(c.bits, c.lo, c.hi), c.expected)
+        << c.bits << " in " << c.lo << " to " << c.hi;
+  }
 }
 
 TEST(QueuedRandom, RejectsAQueuedDrawOutsideTheRequestedRange) {

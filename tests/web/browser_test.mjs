@@ -1,0 +1,204 @@
+// The game in headless Chromium, driven by playwright-core. Two parts:
+//
+// 1. The players' page: it shows its loading bar with the download's size, draws the game's
+//    first frame with no error on the console, and fetches less than DOWNLOAD_LIMIT
+//    (compressed, as served) before the opening banner plays.
+// 2. The test page, the same page with the game's test build (test_page_main.cpp): a seeded
+//    run through the scenario's moments, pressed with a real mouse click and a finger's tap at
+//    the places that the desktop build's run pressed; each screenshot must be close to the
+//    desktop build's picture of the same moment (reference_frames.cpp), and the console must
+//    show no error.
+//
+//   node tests/web/browser_test.mjs PLAYERS_FOLDER TEST_FOLDER SCENARIO REFERENCE OUT TOOLS
+//
+// REFERENCE holds the desktop pictures and presses.txt, OUT receives the browser's pictures and
+// their difference pictures, TOOLS is the native build with murkholm-picture-difference.
+// Prints one line per check and `N passed, N failed` at the end; exits non-zero on a failure.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+import { serve } from '../../web/serve.mjs';
+
+const [playersFolder, testFolder, scenarioFile, referenceFolder, out, tools] = process.argv.slice(2);
+if (!tools) {
+  console.error('usage: node tests/web/browser_test.mjs PLAYERS TEST SCENARIO REFERENCE OUT TOOLS');
+  process.exit(2);
+}
+
+const DOWNLOAD_LIMIT = 5e6;
+// The browser draws through WebGL (SwiftShader here), the reference through SDL's software
+// renderer: the same pictures and glyphs, filtered and blended with other rounding at edges
+// and over gradients. Pixels that differ by more than a far channel difference (64 of 255)
+// show something else; a few of them line the edges of scaled pictures and text. The mean
+// difference catches a screen that is wrong all over by a little (a shifted layer, a colour
+// cast).
+const MOST_FAR_PERCENT = 0.5;
+const MOST_MEAN = 3.0;
+const VIEWPORT = { width: 1920, height: 1080 };
+const LOGICAL = { width: 1920, height: 1080 };
+
+let passed = 0;
+let failed = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+  if (ok) passed += 1;
+  else failed += 1;
+}
+
+function findOnPath(program) {
+  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+    const candidate = path.join(folder, program);
+    try {
+      fs.accessSync(candidate, fs.constants.X_OK);
+      return candidate;
+    } catch {
+      // not in this folder
+    }
+  }
+  throw new Error(`${program} is not on PATH`);
+}
+
+function readScenario(file) {
+  const steps = [];
+  let seed = null;
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    const [action, argument] = line.trim().split(/\s+/);
+    if (!action || action.startsWith('#')) continue;
+    if (action === 'seed') seed = Number(argument);
+    else steps.push({ action, argument });
+  }
+  return { seed, steps };
+}
+
+function readPresses(file) {
+  return fs.readFileSync(file, 'utf8').trim().split('\n').map((line) => {
+    const [element, x, y] = line.split(' ');
+    return { element, x: Number(x), y: Number(y) };
+  });
+}
+
+// Records the console's errors and the page's uncaught exceptions.
+function watchErrors(page) {
+  const errors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.on('pageerror', (error) => errors.push(error.message));
+  return errors;
+}
+
+// Where the logical point `at` of the letterboxed game lies on the page.
+async function pagePoint(page, at) {
+  const box = await page.locator('#canvas').boundingBox();
+  const scale = Math.min(box.width / LOGICAL.width, box.height / LOGICAL.height);
+  return {
+    x: box.x + (box.width - LOGICAL.width * scale) / 2 + at.x * scale,
+    y: box.y + (box.height - LOGICAL.height * scale) / 2 + at.y * scale,
+  };
+}
+
+async function playersPage(browser, url) {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
+  const errors = watchErrors(page);
+  // The pack waits a little, so that the loading bar can be seen at work.
+  let releasePack;
+  const packHeld = new Promise((resolve) => { releasePack = resolve; });
+  await page.route('**/murkholm-assets-*.pack', async (route) => {
+    await packHeld;
+    await route.continue();
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => /MB/.test(document.getElementById('status').textContent));
+  const loading = await page.locator('#status').textContent();
+  await page.screenshot({ path: path.join(out, 'players-loading.png') });
+  check(/^Loading [\d.]+ of [\d.]+ MB$/.test(loading), `the loading bar tells the size ("${loading}")`);
+  releasePack();
+
+  await page.waitForFunction(() => performance.getEntriesByName('murkholm-first-frame').length > 0,
+    null, { timeout: 60000 });
+  const { firstFrame, fetched } = await page.evaluate(() => {
+    const first = performance.getEntriesByName('murkholm-first-frame')[0].startTime;
+    const navigation = performance.getEntriesByType('navigation')[0];
+    const resources = performance.getEntriesByType('resource').filter((r) => r.startTime < first);
+    return {
+      firstFrame: first,
+      fetched: resources.reduce((sum, r) => sum + r.transferSize, navigation.transferSize),
+    };
+  });
+  check(await page.locator('#cover').isHidden(), 'the cover is gone once the game draws');
+  check(fetched < DOWNLOAD_LIMIT,
+    `fetched before the opening banner: ${(fetched / 1e6).toFixed(2)} MB compressed ` +
+    `(under ${DOWNLOAD_LIMIT / 1e6} MB); first frame at ${firstFrame.toFixed(0)} ms`);
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: path.join(out, 'players-banner.png') });
+  check(errors.length === 0, `no error on the players' page's console${errors.length ? `: ${errors.join(' | ')}` : ''}`);
+  await page.close();
+}
+
+async function testPage(browser, url, scenario, presses) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1, hasTouch: true });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && window.Module.calledRun, null, { timeout: 60000 });
+  check(await page.evaluate((seed) => window.Module._murkholm_test_start(seed), scenario.seed) === 0,
+    'the test build starts in the page');
+
+  const shots = [];
+  let press = 0;
+  for (const step of scenario.steps) {
+    if (step.action === 'run') {
+      await page.evaluate((frames) => window.Module._murkholm_test_run(frames), Number(step.argument));
+      await page.waitForFunction(() => window.Module._murkholm_test_frames_left() === 0);
+    } else if (step.action === 'shot') {
+      const file = path.join(out, `${step.argument}.png`);
+      await page.screenshot({ path: file });
+      shots.push(step.argument);
+    } else {
+      const pressed = presses[press++];
+      if (!pressed || pressed.element !== step.argument) {
+        throw new Error(`presses.txt does not match the scenario at ${step.argument}`);
+      }
+      const at = await pagePoint(page, pressed);
+      if (step.action === 'click') await page.mouse.click(at.x, at.y);
+      else await page.touchscreen.tap(at.x, at.y);
+    }
+  }
+
+  const measure = path.join(tools, 'murkholm-picture-difference');
+  for (const shot of shots) {
+    const line = execFileSync(measure, [
+      path.join(referenceFolder, `${shot}.png`), path.join(out, `${shot}.png`),
+      path.join(out, `${shot}-difference.png`)], { encoding: 'utf8' }).trim();
+    const [, mean, , far] = line.split(' ').map(Number);
+    check(far <= MOST_FAR_PERCENT && mean <= MOST_MEAN,
+      `${shot}: like the desktop picture (mean difference ${mean}, ${far}% of pixels far off)`);
+  }
+  check(errors.length === 0, `no error on the test page's console${errors.length ? `: ${errors.join(' | ')}` : ''}`);
+  await context.close();
+}
+
+fs.mkdirSync(out, { recursive: true });
+const players = await serve(playersFolder, 0);
+const tests = await serve(testFolder, 0);
+const browser = await chromium.launch({
+  executablePath: findOnPath('chromium'),
+  args: ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--no-first-run', '--enable-unsafe-swiftshader',
+    '--autoplay-policy=no-user-gesture-required'],
+});
+try {
+  await playersPage(browser, `http://127.0.0.1:${players.address().port}/`);
+  await testPage(browser, `http://127.0.0.1:${tests.address().port}/`, readScenario(scenarioFile),
+    readPresses(path.join(referenceFolder, 'presses.txt')));
+} catch (error) {
+  check(false, `the browser test ran to its end (${error.message})`);
+} finally {
+  await browser.close();
+  players.close();
+  tests.close();
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
