@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds every preset and runs every test: the unit tests, the
 # driver scripts, the asset checks and the installed tree (default preset) and the sanitizer
-# build (asan preset), then the Debian package and the portability build for the browser.
-# Exits non-zero on any failure.
+# build (asan preset), then the Debian package, the portability build for the browser, and the
+# game in the browser against the desktop's pictures of the same moments. Exits non-zero on
+# any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,4 +21,6 @@ echo "== package: the Debian package, installed and started"
 bash scripts/package-check.sh || status=1
 echo "== web: portability build"
 bash scripts/web-check.sh || status=1
+echo "== web: the game in headless Chromium"
+bash scripts/web.sh test || status=1
 exit $status

@@ -100,7 +100,7 @@
     }
   }
 
-  // The music of the later regions, one file after another, while the game runs.
+  // The later regions' pictures and music, one file after another, while the game runs.
   async function fetchLater(FS, files) {
     for (const file of files) {
       try {
@@ -109,9 +109,10 @@
         FS.writeFile(`/${file.path}`, bytes);
       } catch (error) {
         console.error(`Murkholm: could not fetch ${file.path} (${error.message}); ` +
-                      'that music will be missing');
+                      'it will be missing');
       }
     }
+    performance.mark('murkholm-later-assets');
   }
 
   async function start() {
@@ -132,6 +133,7 @@
       download(manifest.pack.name, progress),
       download(manifest.js.name, progress),
     ]);
+    performance.mark('murkholm-downloaded');
     status.textContent = 'Starting…';
 
     window.Module = {

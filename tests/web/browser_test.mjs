@@ -17,9 +17,9 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 
 import { serve } from '../../web/serve.mjs';
+import { firstFrame, launchChromium } from './chromium.mjs';
 
 const [playersFolder, testFolder, scenarioFile, referenceFolder, out, tools] = process.argv.slice(2);
 if (!tools) {
@@ -45,19 +45,6 @@ function check(ok, what) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
   if (ok) passed += 1;
   else failed += 1;
-}
-
-function findOnPath(program) {
-  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
-    const candidate = path.join(folder, program);
-    try {
-      fs.accessSync(candidate, fs.constants.X_OK);
-      return candidate;
-    } catch {
-      // not in this folder
-    }
-  }
-  throw new Error(`${program} is not on PATH`);
 }
 
 function readScenario(file) {
@@ -116,22 +103,25 @@ async function playersPage(browser, url) {
   check(/^Loading [\d.]+ of [\d.]+ MB$/.test(loading), `the loading bar tells the size ("${loading}")`);
   releasePack();
 
-  await page.waitForFunction(() => performance.getEntriesByName('murkholm-first-frame').length > 0,
-    null, { timeout: 60000 });
-  const { firstFrame, fetched } = await page.evaluate(() => {
-    const first = performance.getEntriesByName('murkholm-first-frame')[0].startTime;
-    const navigation = performance.getEntriesByType('navigation')[0];
-    const resources = performance.getEntriesByType('resource').filter((r) => r.startTime < first);
-    return {
-      firstFrame: first,
-      fetched: resources.reduce((sum, r) => sum + r.transferSize, navigation.transferSize),
-    };
-  });
+  const { milliseconds, fetched } = await firstFrame(page);
   check(await page.locator('#cover').isHidden(), 'the cover is gone once the game draws');
   check(fetched < DOWNLOAD_LIMIT,
     `fetched before the opening banner: ${(fetched / 1e6).toFixed(2)} MB compressed ` +
-    `(under ${DOWNLOAD_LIMIT / 1e6} MB); first frame at ${firstFrame.toFixed(0)} ms`);
-  await page.waitForTimeout(1000);
+    `(under ${DOWNLOAD_LIMIT / 1e6} MB); first frame at ${milliseconds.toFixed(0)} ms`);
+  await page.waitForFunction(() => performance.getEntriesByName('murkholm-later-assets').length > 0,
+    null, { timeout: 60000 });
+  const missing = await page.evaluate(async () => {
+    const manifest = await (await fetch('download.json')).json();
+    return manifest.later.filter((file) => {
+      try {
+        return window.Module.FS.stat(`/${file.path}`).size !== file.bytes;
+      } catch {
+        return true;
+      }
+    }).map((file) => file.path);
+  });
+  check(missing.length === 0,
+    `the later regions' pictures and music arrive while the game runs${missing.length ? `; missing: ${missing.join(', ')}` : ''}`);
   await page.screenshot({ path: path.join(out, 'players-banner.png') });
   check(errors.length === 0, `no error on the players' page's console${errors.length ? `: ${errors.join(' | ')}` : ''}`);
   await page.close();
@@ -183,12 +173,7 @@ async function testPage(browser, url, scenario, presses) {
 fs.mkdirSync(out, { recursive: true });
 const players = await serve(playersFolder, 0);
 const tests = await serve(testFolder, 0);
-const browser = await chromium.launch({
-  executablePath: findOnPath('chromium'),
-  args: ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--no-first-run', '--enable-unsafe-swiftshader',
-    '--autoplay-policy=no-user-gesture-required'],
-});
+const browser = await launchChromium();
 try {
   await playersPage(browser, `http://127.0.0.1:${players.address().port}/`);
   await testPage(browser, `http://127.0.0.1:${tests.address().port}/`, readScenario(scenarioFile),
