@@ -100,16 +100,28 @@
     }
   }
 
-  // The later regions' pictures and music, one file after another, while the game runs.
+  const pause = (seconds) => new Promise((resolve) => { setTimeout(resolve, seconds * 1000); });
+
+  // The later regions' pictures and music, one file after another, while the game runs. A
+  // connection that drops is given a few more tries, some seconds apart: the first of these
+  // files is wanted only minutes into a run.
   async function fetchLater(FS, files) {
+    const RETRIES_AFTER_SECONDS = [5, 15, 45];
     for (const file of files) {
-      try {
-        const bytes = await download(file.name, () => {});
-        FS.mkdirTree(`/${file.path.slice(0, file.path.lastIndexOf('/'))}`);
-        FS.writeFile(`/${file.path}`, bytes);
-      } catch (error) {
-        console.error(`Murkholm: could not fetch ${file.path} (${error.message}); ` +
-                      'it will be missing');
+      for (let attempt = 0; ; attempt += 1) {
+        try {
+          const bytes = await download(file.name, () => {});
+          FS.mkdirTree(`/${file.path.slice(0, file.path.lastIndexOf('/'))}`);
+          FS.writeFile(`/${file.path}`, bytes);
+          break;
+        } catch (error) {
+          if (attempt === RETRIES_AFTER_SECONDS.length) {
+            console.error(`Murkholm: could not fetch ${file.path} (${error.message}); ` +
+                          'it will be missing');
+            break;
+          }
+          await pause(RETRIES_AFTER_SECONDS[attempt]);
+        }
       }
     }
     performance.mark('murkholm-later-assets');

@@ -1,13 +1,15 @@
 // The game in headless Chromium, driven by playwright-core. Two parts:
 //
 // 1. The players' page: it shows its loading bar with the download's size, draws the game's
-//    first frame with no error on the console, and fetches less than DOWNLOAD_LIMIT
-//    (compressed, as served) before the opening banner plays.
+//    first frame with no error on the console, fetches less than DOWNLOAD_LIMIT (compressed,
+//    as served) before the opening banner plays and the later regions' files after it, and
+//    starts its sound on the first press; in a browser without WebAssembly or without WebGL it
+//    says so instead.
 // 2. The test page, the same page with the game's test build (test_page_main.cpp): a seeded
 //    run through the scenario's moments, pressed with a real mouse click and a finger's tap at
 //    the places that the desktop build's run pressed; each screenshot must be close to the
-//    desktop build's picture of the same moment (reference_frames.cpp), and the console must
-//    show no error.
+//    desktop build's picture of the same moment (reference_frames.cpp), the menu's Quit must
+//    leave the page saying so, and the console must show no error.
 //
 //   node tests/web/browser_test.mjs PLAYERS_FOLDER TEST_FOLDER SCENARIO REFERENCE OUT TOOLS
 //
@@ -127,6 +129,65 @@ async function playersPage(browser, url) {
   await page.close();
 }
 
+// A browser without WebAssembly, and one without WebGL, each get a plain message and download
+// nothing of the game.
+async function missingFeatures(browser, url) {
+  const withouts = [
+    ['WebAssembly', () => { delete window.WebAssembly; }],
+    ['WebGL', () => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
+      };
+    }],
+  ];
+  for (const [feature, takeAway] of withouts) {
+    const page = await browser.newPage();
+    const requested = [];
+    page.on('request', (request) => requested.push(new URL(request.url()).pathname));
+    await page.addInitScript(takeAway);
+    await page.goto(url);
+    await page.waitForLoadState('networkidle');
+    const message = await page.locator('#message').textContent();
+    check(await page.locator('#message').isVisible() && new RegExp(`needs .*${feature}`).test(message) &&
+          !requested.some((name) => /\.(wasm|pack)$|download\.json/.test(name)),
+      `without ${feature} the page says "${message}" and fetches nothing of the game`);
+    await page.close();
+  }
+}
+
+// Browsers keep a page's sound contexts suspended until its first press, and the game must
+// start its sound then. Headless Chromium lets them run at once whatever its autoplay policy,
+// so here each context is suspended as it is made, as a player's browser would keep it.
+async function soundOnFirstPress(browser, url) {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
+  await page.addInitScript(() => {
+    window.soundContexts = [];
+    const Native = window.AudioContext;
+    window.AudioContext = class extends Native {
+      constructor(options) {
+        super(options);
+        this.suspend();
+        window.soundContexts.push(this);
+      }
+    };
+  });
+  await page.goto(url);
+  await firstFrame(page);
+  const states = () => page.evaluate(() => window.soundContexts.map((context) => context.state));
+  const before = await states();
+  // A press on the backdrop, where no button is.
+  const at = await pagePoint(page, { x: 960, y: 1040 });
+  await page.mouse.click(at.x, at.y);
+  await page.waitForFunction(() => window.soundContexts.every((context) => context.state === 'running'),
+    null, { timeout: 5000 }).catch(() => {});
+  const after = await states();
+  check(before.length > 0 && before.every((state) => state === 'suspended') &&
+        after.every((state) => state === 'running'),
+    `the game's sound starts with the first press (${before} before it, ${after} after)`);
+  await page.close();
+}
+
 async function testPage(browser, url, scenario, presses) {
   const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1, hasTouch: true });
   const page = await context.newPage();
@@ -157,6 +218,9 @@ async function testPage(browser, url, scenario, presses) {
     }
   }
 
+  check(await page.locator('#message').textContent() === 'You have left Murkholm.' &&
+        await page.locator('#again').isVisible(), 'the menu\'s Quit leaves the page saying so');
+
   const measure = path.join(tools, 'murkholm-picture-difference');
   for (const shot of shots) {
     const line = execFileSync(measure, [
@@ -175,7 +239,10 @@ const players = await serve(playersFolder, 0);
 const tests = await serve(testFolder, 0);
 const browser = await launchChromium();
 try {
-  await playersPage(browser, `http://127.0.0.1:${players.address().port}/`);
+  const playersUrl = `http://127.0.0.1:${players.address().port}/`;
+  await playersPage(browser, playersUrl);
+  await missingFeatures(browser, playersUrl);
+  await soundOnFirstPress(browser, playersUrl);
   await testPage(browser, `http://127.0.0.1:${tests.address().port}/`, readScenario(scenarioFile),
     readPresses(path.join(referenceFolder, 'presses.txt')));
 } catch (error) {
