@@ -24,6 +24,12 @@ node_runner='/usr/bin/node;--no-experimental-fetch'
 
 log() { echo "web: $*"; }
 
+# Runs a command of the browser build: pkg-config sees only our prefix, never the machine's own
+# libraries, which are for its processor.
+for_the_browser() {
+  PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH='' "$@"
+}
+
 # Runs a step with its output in a log file, shown only when the step fails.
 quietly() {
   local log_file=$1
@@ -95,20 +101,17 @@ build_library() {
   local build=$libs/build/$name
   rm -rf "$build"
   quietly "$libs/$name.configure.log" \
-    emcmake cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+    for_the_browser emcmake cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_CROSSCOMPILING_EMULATOR="$node_runner" \
       -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
       -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@"
-  quietly "$libs/$name.build.log" cmake --build "$build" -j"$jobs"
+  quietly "$libs/$name.build.log" for_the_browser cmake --build "$build" -j"$jobs"
   quietly "$libs/$name.install.log" cmake --install "$build"
   mkdir -p "$libs/stamps"
   echo "$recipe" >"$stamp"
 }
 
 build_libraries() {
-  # Only our prefix's pkg-config files: never the machine's own, which are for its processor.
-  export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
-  export PKG_CONFIG_PATH=
   build_library ogg libogg -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
   build_library vorbis libvorbis -DBUILD_TESTING=OFF
   build_library webp libwebp -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \
@@ -141,13 +144,13 @@ build_libraries() {
 build_game() {
   log "building the game for the browser"
   quietly "$game_build.configure.log" \
-    emcmake cmake -S . -B "$game_build" -DCMAKE_BUILD_TYPE=Release \
+    for_the_browser emcmake cmake -S . -B "$game_build" -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_CROSSCOMPILING_EMULATOR="$node_runner" \
       -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
       -DMURKHOLM_WITH_SDL=ON -DMURKHOLM_WITH_ASSETS=OFF -DMURKHOLM_WITH_TESTS=OFF \
       -DMURKHOLM_WITH_BENCH=OFF
   quietly "$game_build.build.log" \
-    cmake --build "$game_build" -j"$jobs" --target murkholm-web murkholm-web-test
+    for_the_browser cmake --build "$game_build" -j"$jobs" --target murkholm-web murkholm-web-test
 }
 
 # The pictures and sounds, made natively from art/ as for the desktop game.
