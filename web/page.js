@@ -13,18 +13,20 @@
   const message = document.getElementById('message');
   const again = document.getElementById('again');
 
-  function show(text, { offerAgain = false } = {}) {
+  // Puts `text` on the cover, with a button that reloads the page when it has a `reload` label.
+  function show(text, reload = '') {
     cover.hidden = false;
     bar.hidden = true;
     status.hidden = true;
     message.hidden = false;
     message.textContent = text;
-    again.hidden = !offerAgain;
+    again.textContent = reload;
+    again.hidden = !reload;
   }
 
   function fail(text) {
     console.error(`Murkholm: ${text}`);
-    show(text, { offerAgain: true });
+    show(text, 'Try again');
   }
 
   function webGlMissing() {
@@ -155,13 +157,14 @@
       print: (text) => console.log(text),
       // What the game writes on standard error is a fault worth seeing.
       printErr: (text) => console.error(text),
-      onAbort: (what) => fail(`Murkholm stopped unexpectedly (${what}). Reload the page to play again.`),
+      onAbort: (what) => fail(`Murkholm stopped unexpectedly (${what}).`),
       onGameFirstFrame: () => {
         performance.mark('murkholm-first-frame');
         cover.hidden = true;
         fetchLater(window.Module.FS, manifest.later);
       },
-      onGameQuit: () => show('You have left Murkholm.', { offerAgain: true }),
+      onGameQuit: () => show('You have left Murkholm.', 'Play again'),
+      onGameFailure: (reason) => fail(`Murkholm cannot draw in this browser (${reason}).`),
     };
     const script = document.createElement('script');
     script.src = URL.createObjectURL(new Blob([js], { type: 'text/javascript' }));
@@ -169,7 +172,7 @@
   }
 
   start().catch((error) => {
-    fail(`Murkholm could not be downloaded (${error.message}). Check the connection and ` +
-         'reload the page.');
+    fail(`Murkholm could not be downloaded (${error.message}). Check the connection and try ` +
+         'again.');
   });
 })();

@@ -3,8 +3,8 @@
 // 1. The players' page: it shows its loading bar with the download's size, draws the game's
 //    first frame with no error on the console, fetches less than DOWNLOAD_LIMIT (compressed,
 //    as served) before the opening banner plays and the later regions' files after it, and
-//    starts its sound on the first press; in a browser without WebAssembly or without WebGL it
-//    says so instead.
+//    starts its sound on the first press; in a browser without WebAssembly or without WebGL,
+//    or when the download fails, it says so instead.
 // 2. The test page, the same page with the game's test build (test_page_main.cpp): a seeded
 //    run through the scenario's moments, pressed with a real mouse click and a finger's tap at
 //    the places that the desktop build's run pressed; each screenshot must be close to the
@@ -130,8 +130,8 @@ async function playersPage(browser, url) {
 }
 
 // A browser without WebAssembly, and one without WebGL, each get a plain message and download
-// nothing of the game.
-async function missingFeatures(browser, url) {
+// nothing of the game; a download that fails gets one too.
+async function plainMessages(browser, url) {
   const withouts = [
     ['WebAssembly', () => { delete window.WebAssembly; }],
     ['WebGL', () => {
@@ -154,6 +154,15 @@ async function missingFeatures(browser, url) {
       `without ${feature} the page says "${message}" and fetches nothing of the game`);
     await page.close();
   }
+
+  const page = await browser.newPage();
+  await page.route('**/murkholm-assets-*.pack', (route) => route.abort('connectionfailed'));
+  await page.goto(url);
+  await page.locator('#message').waitFor();
+  const message = await page.locator('#message').textContent();
+  check(/could not be downloaded/.test(message) && await page.locator('#again').textContent() === 'Try again',
+    `a download that fails says "${message}" and offers to try again`);
+  await page.close();
 }
 
 // Browsers keep a page's sound contexts suspended until its first press, and the game must
@@ -241,7 +250,7 @@ const browser = await launchChromium();
 try {
   const playersUrl = `http://127.0.0.1:${players.address().port}/`;
   await playersPage(browser, playersUrl);
-  await missingFeatures(browser, playersUrl);
+  await plainMessages(browser, playersUrl);
   await soundOnFirstPress(browser, playersUrl);
   await testPage(browser, `http://127.0.0.1:${tests.address().port}/`, readScenario(scenarioFile),
     readPresses(path.join(referenceFolder, 'presses.txt')));

@@ -31,6 +31,10 @@ EM_JS(void, tell_page_quit, (), {
   if (Module['onGameQuit']) Module['onGameQuit']();
 });
 
+EM_JS(void, tell_page_failure, (const char* reason), {
+  if (Module['onGameFailure']) Module['onGameFailure'](UTF8ToString(reason));
+});
+
 // Everything the game needs while the page lives; it goes when the player quits.
 class PageGame {
  public:
@@ -113,6 +117,7 @@ int start_in_page(const ScreenHost::Builder& build, PageOptions options) {
   auto game = std::make_unique<PageGame>(build, std::move(options));
   if (!game->is_open()) {
     std::fprintf(stderr, "murkholm: cannot draw on the page: %s\n", game->error().c_str());
+    tell_page_failure(game->error().c_str());
     return 1;
   }
   running = std::move(game);

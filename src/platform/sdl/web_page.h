@@ -21,8 +21,9 @@ struct PageOptions {
 
 // Opens the game in the page's canvas and hands its frames to the browser; returns at once,
 // with 0, or with 1 after one line on standard error when the canvas cannot be drawn on.
-// The page hears of the first drawn frame through `Module.onGameFirstFrame` and of the
-// game's end (its Quit) through `Module.onGameQuit`, each called when it is set.
+// The page hears of the first drawn frame through `Module.onGameFirstFrame`, of the game's
+// end (its Quit) through `Module.onGameQuit`, and of a canvas that cannot be drawn on through
+// `Module.onGameFailure` with the reason, each called when it is set.
 int start_in_page(const ScreenHost::Builder& build, PageOptions options = {});
 
 }  // namespace murk
