@@ -33,6 +33,7 @@ class Driver {
   Main& main();
   ScreenHost& host() { return *host_; }
   QueuedRandom& random() { return random_; }
+  RecordingAudio& audio() { return audio_; }
   double time() const { return time_; }
 
  private:

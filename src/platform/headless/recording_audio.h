@@ -17,9 +17,13 @@ class RecordingAudio final : public Audio {
 
   // The effects started since the last call, in order.
   std::vector<std::string> take_started();
+  // Every pitch set on a voice since the last call, in order, for checking a rising sound.
+  std::vector<double> take_pitches();
 
  private:
+  friend class ClockedVoice;
   std::vector<std::string> started_;
+  std::vector<double> pitches_;
 };
 
 }  // namespace murk
