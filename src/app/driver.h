@@ -48,6 +48,7 @@ class Driver {
   Outcome queue_draws(const Words& words, std::ostream& out);
   Outcome seed(const Words& words, std::ostream& out);
   Outcome press(const Words& words, std::ostream& out);
+  Outcome key(const Words& words, std::ostream& out);
   Outcome call(const Words& words, std::ostream& out);
   Outcome shake(const Words& words);
   Outcome get(const Words& words, std::ostream& out);

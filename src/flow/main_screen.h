@@ -1,12 +1,16 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "combat/combat_options.h"
 #include "combat/end_panels.h"
 #include "combat/enemy_stats.h"
+#include "combat/skill_figures.h"
 #include "core/player_stats.h"
 #include "effects/screen_shake.h"
+#include "flow/key_map.h"
+#include "flow/menu_panel.h"
 #include "flow/room_choice.h"
 #include "flow/room_stage.h"
 #include "platform/screen_host.h"
@@ -29,6 +33,7 @@ class Main final : public Screen {
 
   Element& root() override { return root_; }
   World& world() override { return world_; }
+  Button* button_for_key(std::string_view name) override { return key_map_.button_for(name); }
 
   // The refresh of the main screen: level label, experience requirement, stats refresh and
   // the background's zoom back to 1.
@@ -94,6 +99,8 @@ class Main final : public Screen {
   void build_top_strip();
   void build_menu();
   void wire_buttons();
+  // The figures of the skill whose button the player inspects, or none.
+  void show_skill_figures();
   Task start_up();
   Task descend_flow();
   Task show_room_flow(int room_kind);
@@ -137,11 +144,13 @@ class Main final : public Screen {
   // The elements outlive the world: its flows and animations refer to them while they die.
   Element root_;
   World world_;
+  KeyMap key_map_{root_};
 
   RoomStage* room_stage_ = nullptr;
   PlayerStats* player_stats_ = nullptr;
   EnemyStats* enemy_stats_ = nullptr;
   CombatOptions* combat_options_ = nullptr;
+  SkillFigures* skill_figures_ = nullptr;
   RoomChoice* room_choice_ = nullptr;
   LevelUp* level_up_ = nullptr;
   Skills* skills_ = nullptr;
@@ -154,7 +163,7 @@ class Main final : public Screen {
   Label* level_label_ = nullptr;
   Label* fps_label_ = nullptr;
   Button* menu_button_ = nullptr;
-  Element* menu_panel_ = nullptr;
+  MenuPanel* menu_panel_ = nullptr;
   Button* view_skills_ = nullptr;
 };
 

@@ -151,7 +151,7 @@ RoomStage::RoomStage(Audio& audio) : Viewport("RoomStage", layout::SIZE) {
   build_enemy();
   build_combat_labels();
   build_props(audio);
-  music_ = &add<SoundPlayer>("Music", audio);
+  music_ = &add<SoundPlayer>("Music", audio, "", SoundChannel::MUSIC);
   music_->set_looping(true);
 }
 

@@ -98,6 +98,9 @@ class Element {
   virtual void update(double /*dt*/) {}
   virtual void frame_begins() {}
   virtual void draw(Canvas& /*canvas*/, const Transform& /*global*/, Color /*tint*/) const {}
+  // What is drawn over the children, once they are drawn.
+  virtual void draw_over_children(Canvas& /*canvas*/, const Transform& /*global*/,
+                                  Color /*tint*/) const {}
   // How this element places its children; a camera or a grid changes it.
   virtual Transform child_transform(const Transform& own) const { return own; }
   // Viewports clip their children to their own rectangle.

@@ -69,5 +69,44 @@ TEST_F(InputTest, HoverAndHeldFollowThePointer) {
   EXPECT_EQ(front_presses + back_presses, 0);
 }
 
+TEST_F(InputTest, AFingerHeldOnAButtonWithDetailsAsksForThemAndPressesNothing) {
+  front->has_details = true;
+  input.down(root, {75, 50}, PointerKind::TOUCH);
+  input.advance(PointerInput::LONG_PRESS - 0.1);
+  EXPECT_EQ(input.inspected(), nullptr) << "not yet a long press";
+  input.advance(0.1);
+  EXPECT_EQ(input.inspected(), front);
+  input.up(root, {75, 50});
+  EXPECT_EQ(front_presses, 0) << "the finger read the details";
+  EXPECT_FALSE(front->hovered()) << "a lifted finger hovers nothing";
+  EXPECT_EQ(input.inspected(), nullptr);
+
+  // A quick tap on the same button is an ordinary press.
+  input.down(root, {75, 50}, PointerKind::TOUCH);
+  input.advance(0.2);
+  input.up(root, {75, 50});
+  EXPECT_EQ(front_presses, 1);
+
+  // A button without details takes a long press as any press.
+  input.down(root, {10, 50}, PointerKind::TOUCH);
+  input.advance(2.0);
+  EXPECT_EQ(input.inspected(), nullptr);
+  input.up(root, {10, 50});
+  EXPECT_EQ(back_presses, 1);
+}
+
+TEST_F(InputTest, TheMouseShowsDetailsOnHoverAndAlwaysPresses) {
+  front->has_details = true;
+  input.move(root, {75, 50});
+  EXPECT_EQ(input.inspected(), front);
+  input.down(root, {75, 50});
+  input.advance(2.0);
+  input.up(root, {75, 50});
+  EXPECT_EQ(front_presses, 1);
+  EXPECT_EQ(input.inspected(), front) << "the mouse rests where it was";
+  input.move(root, {500, 500});
+  EXPECT_EQ(input.inspected(), nullptr);
+}
+
 }  // namespace
 }  // namespace murk

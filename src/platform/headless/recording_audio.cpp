@@ -33,7 +33,9 @@ class ClockedVoice final : public Voice {
   double pitch_ = 1.0;
 };
 
-std::unique_ptr<Voice> RecordingAudio::open_voice() { return std::make_unique<ClockedVoice>(*this); }
+std::unique_ptr<Voice> RecordingAudio::make_voice(SoundChannel) {
+  return std::make_unique<ClockedVoice>(*this);
+}
 
 std::vector<double> RecordingAudio::take_pitches() { return std::exchange(pitches_, {}); }
 
