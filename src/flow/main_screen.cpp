@@ -87,7 +87,7 @@ void Main::build() {
   world_.every_frame.push_back([this](double) {
     key_map_.caption_buttons(services_.host.keyboard_in_use());
     show_skill_figures();
-    menu_panel_->redraw();
+    if (menu_panel_->shown) menu_panel_->redraw();
   });
 }
 
@@ -117,6 +117,7 @@ void Main::build_menu() {
   };
   menu_button_->pressed.connect([this] {
     menu_button_->hide();
+    menu_panel_->redraw();
     menu_panel_->show();
   });
   menu_panel_->continue_button().pressed.connect(close_menu);

@@ -56,12 +56,18 @@ MenuPanel::MenuPanel(Settings& settings, Audio& audio)
               build_volume(SoundChannel::EFFECTS, "Effects", "Effects", layout::EFFECTS_Y)};
   mute_ = &ui::text_button(*this, "Mute", "", {layout::SETTINGS_X, layout::TOGGLES_Y,
                                                layout::TOGGLE.x, layout::TOGGLE.y});
-  mute_->pressed.connect([this] { settings_.set_muted(!settings_.muted()); });
+  mute_->pressed.connect([this] {
+    settings_.set_muted(!settings_.muted());
+    redraw();
+  });
   fullscreen_ = &ui::text_button(
       *this, "Fullscreen", "",
       {layout::SETTINGS_X + layout::SETTINGS_W - layout::TOGGLE.x, layout::TOGGLES_Y,
        layout::TOGGLE.x, layout::TOGGLE.y});
-  fullscreen_->pressed.connect([this] { settings_.set_fullscreen(!settings_.fullscreen()); });
+  fullscreen_->pressed.connect([this] {
+    settings_.set_fullscreen(!settings_.fullscreen());
+    redraw();
+  });
   redraw();
   hide();
 }
@@ -79,7 +85,10 @@ void MenuPanel::build_speeds() {
         row, speed_name(speed), speed_name(speed),
         {first_x + static_cast<double>(i) * (layout::SPEED.x + layout::SPEED_GAP), layout::SPEED_Y,
          layout::SPEED.x, layout::SPEED.y});
-    speeds_[i]->pressed.connect([this, speed] { settings_.set_game_speed(speed); });
+    speeds_[i]->pressed.connect([this, speed] {
+      settings_.set_game_speed(speed);
+      redraw();
+    });
   }
 }
 
@@ -94,6 +103,7 @@ MenuPanel::VolumeRow MenuPanel::build_volume(SoundChannel channel, const char* n
 
 void MenuPanel::change_volume(SoundChannel channel, int steps) {
   settings_.set_volume(channel, settings_.volume(channel) + steps * Settings::VOLUME_STEP);
+  redraw();
   // A click at the new loudness, so that the player hears what the effects now sound like.
   if (channel == SoundChannel::EFFECTS) play_audio(audio_, "button_click.ogg");
 }

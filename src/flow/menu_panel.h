@@ -10,8 +10,9 @@ namespace murk {
 
 // The menu: `Continue`, `Start Over` and `Quit` down the left, and the player's settings on
 // the right: the game speed, the music and effects volumes, mute and fullscreen. The settings
-// belong to the application, so the menu only shows and changes them; it redraws itself
-// from them on every frame, as a key may switch fullscreen while it is open.
+// belong to the application, so the menu only shows and changes them. A press redraws it at
+// once; its owner redraws it on every frame while it is shown, as a key may switch
+// fullscreen meanwhile.
 class MenuPanel : public Element {
  public:
   MenuPanel(Settings& settings, Audio& audio);

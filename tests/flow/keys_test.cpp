@@ -202,13 +202,13 @@ TEST_F(Keys, F11SwitchesFullscreenFromAnywhereAndTheMenuEntryFollows) {
   std::vector<bool> switched;
   driver().host().settings().connect_window([&switched](bool on) { switched.push_back(on); });
   pass_opening();
-  EXPECT_EQ(run("key F11\nframe 0.01\ntext MenuPanel/Fullscreen"), "Windowed\n");
-  EXPECT_EQ(run("press MenuButton\npress MenuPanel/Fullscreen\nframe 0.01\n"
-                "text MenuPanel/Fullscreen\nvisible MenuPanel"),
-            "Fullscreen\ntrue\n");
-  EXPECT_EQ(switched, (std::vector<bool>{true, false}));
+  EXPECT_EQ(run("key F11\npress MenuButton\ntext MenuPanel/Fullscreen"), "Windowed\n");
+  EXPECT_EQ(run("press MenuPanel/Fullscreen\ntext MenuPanel/Fullscreen\nvisible MenuPanel\n"
+                "key F11\nframe 0.01\ntext MenuPanel/Fullscreen"),
+            "Fullscreen\ntrue\nWindowed\n");
+  EXPECT_EQ(switched, (std::vector<bool>{true, false, true}));
   // Fullscreen is the window's, not the run's: a new run keeps it.
-  run("key F11\npress MenuPanel/StartOver\nframe 0.01");
+  run("press MenuPanel/StartOver\npress MenuButton");
   EXPECT_EQ(text("MenuPanel/Fullscreen"), "Windowed\n");
   EXPECT_TRUE(driver().host().settings().fullscreen());
 }
