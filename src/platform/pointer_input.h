@@ -5,8 +5,8 @@
 namespace murk {
 
 // Turns pointer events (mouse or touch, in logical screen pixels) into button presses. Only
-// the topmost visible, enabled button under the pointer takes part; a press is a release
-// over the button that was pushed down.
+// the topmost visible, enabled button under the pointer takes part, unless a modal layer is
+// drawn over it; a press is a release over the button that was pushed down.
 class PointerInput {
  public:
   void move(Element& root, Vec2 at);
