@@ -111,10 +111,11 @@ class Main final : public Screen {
   Task rune();
   Task corrupted_rune();
   Task anvil();
-  // Fades out a room's prop and the stage together; both are hidden a second later.
-  void fade_out_prop_and_stage(Element& prop);
-  // The upward banner with `text`, waited for.
-  Task banner(std::string text);
+  // The first steps of every encounter: its prop fades in with its sound, and the room
+  // lingers for 2 s.
+  Task present_prop(int room_kind);
+  // The prop and the stage fade out together while the upward banner tells `text`.
+  Task leave_room(int room_kind, std::string text);
   Task enemy_set_up();
   // Waits until the enemy sprite rests in "idle" or in no animation, following whatever
   // fight steps play on it meanwhile.
