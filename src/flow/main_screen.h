@@ -90,17 +90,21 @@ class Main final : public Screen {
   Upgrade& upgrade() { return *upgrade_; }
 
  private:
+  // The descent and the screen's own buttons (main_screen.cpp).
   void build();
   void build_top_strip();
   void build_menu();
   void wire_buttons();
   Task start_up();
   Task descend_flow();
-  Task show_room_flow(int room_kind);
+  void show_final_victory();
+  void update_level_label();
   // The point screens' openings: faded in, baselines recorded, redrawn.
   void open_level_up();
   void open_skills();
-  // The rooms without an enemy, after the stage's set-up.
+
+  // A room's staging (room_staging.cpp) and the rooms without an enemy (encounters.cpp).
+  Task show_room_flow(int room_kind);
   Task encounter(int room_kind);
   Task fountain();
   Task corrupted_fountain();
@@ -116,6 +120,8 @@ class Main final : public Screen {
   Task present_prop(int room_kind);
   // The prop and the stage fade out together while the upward banner tells `text`.
   Task leave_room(int room_kind, std::string text);
+
+  // The fight: its set-up, the blow, the enemy's turn and the ends (src/combat).
   Task enemy_set_up();
   // Waits until the enemy sprite rests in "idle" or in no animation, following whatever
   // fight steps play on it meanwhile.
@@ -131,8 +137,6 @@ class Main final : public Screen {
   Task deadly_aura_strike();
   Task death_flow();
   Task gain_xp_flow(int xp_gained);
-  void show_final_victory();
-  void update_level_label();
 
   Services& services_;
   // The elements outlive the world: its flows and animations refer to them while they die.
