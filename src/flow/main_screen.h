@@ -95,6 +95,7 @@ class Main final : public Screen {
   Upgrade& upgrade() { return *upgrade_; }
 
  private:
+  // The descent and the screen's own buttons (main_screen.cpp).
   void build();
   void build_top_strip();
   void build_menu();
@@ -103,11 +104,14 @@ class Main final : public Screen {
   void show_skill_figures();
   Task start_up();
   Task descend_flow();
-  Task show_room_flow(int room_kind);
+  void show_final_victory();
+  void update_level_label();
   // The point screens' openings: faded in, baselines recorded, redrawn.
   void open_level_up();
   void open_skills();
-  // The rooms without an enemy, after the stage's set-up.
+
+  // A room's staging (room_staging.cpp) and the rooms without an enemy (encounters.cpp).
+  Task show_room_flow(int room_kind);
   Task encounter(int room_kind);
   Task fountain();
   Task corrupted_fountain();
@@ -118,10 +122,13 @@ class Main final : public Screen {
   Task rune();
   Task corrupted_rune();
   Task anvil();
-  // Fades out a room's prop and the stage together; both are hidden a second later.
-  void fade_out_prop_and_stage(Element& prop);
-  // The upward banner with `text`, waited for.
-  Task banner(std::string text);
+  // The first steps of every encounter: its prop fades in with its sound, and the room
+  // lingers for 2 s.
+  Task present_prop(int room_kind);
+  // The prop and the stage fade out together while the upward banner tells `text`.
+  Task leave_room(int room_kind, std::string text);
+
+  // The fight: its set-up, the blow, the enemy's turn and the ends (src/combat).
   Task enemy_set_up();
   // Waits until the enemy sprite rests in "idle" or in no animation, following whatever
   // fight steps play on it meanwhile.
@@ -137,8 +144,6 @@ class Main final : public Screen {
   Task deadly_aura_strike();
   Task death_flow();
   Task gain_xp_flow(int xp_gained);
-  void show_final_victory();
-  void update_level_label();
 
   Services& services_;
   // The elements outlive the world: its flows and animations refer to them while they die.

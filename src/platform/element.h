@@ -47,6 +47,9 @@ class Element {
   Element* parent() const { return parent_; }
   const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
   bool pass_through = false;
+  // A modal layer (a dialog's dimmed backdrop): while shown it keeps the pointer from every
+  // button drawn before it, though not from the buttons drawn over it.
+  bool blocks_pointer = false;
 
   bool shown = true;
   Vec2 position;

@@ -7,10 +7,15 @@ namespace murk {
 namespace {
 
 // Walks in drawing order, so the last match is the one drawn on top.
+bool under(const Element& element, Vec2 at) {
+  return element.global_transform().apply(Rect{0, 0, element.size.x, element.size.y}).contains(at);
+}
+
 void find_topmost(Element& element, Vec2 at, Button*& best) {
   if (!element.shown) return;
-  if (Button* button = element.as_button(); button && button->enabled) {
-    if (element.global_transform().apply(Rect{0, 0, button->size.x, button->size.y}).contains(at)) best = button;
+  if (element.blocks_pointer && under(element, at)) best = nullptr;
+  if (Button* button = element.as_button(); button && button->enabled && under(element, at)) {
+    best = button;
   }
   for (Element* child : element.drawing_order()) find_topmost(*child, at, best);
 }

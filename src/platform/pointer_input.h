@@ -9,9 +9,10 @@ namespace murk {
 enum class PointerKind { MOUSE, TOUCH };
 
 // Turns pointer events (mouse or touch, in logical screen pixels) into button presses. Only
-// the topmost visible, enabled button under the pointer takes part; a press is a release
-// over the button that was pushed down. A finger held for LONG_PRESS on a button that has
-// details asks for them instead: lifting it then presses nothing.
+// the topmost visible, enabled button under the pointer takes part, unless a modal layer is
+// drawn over it; a press is a release over the button that was pushed down. A finger held
+// for LONG_PRESS on a button that has details asks for them instead: lifting it then
+// presses nothing.
 class PointerInput {
  public:
   static constexpr double LONG_PRESS = 0.5;  // seconds of real time

@@ -48,6 +48,24 @@ TEST_F(InputTest, HiddenOrDisabledButtonsLetThePressThrough) {
   EXPECT_EQ(front_presses, 0);
 }
 
+TEST_F(InputTest, AModalLayerKeepsThePointerFromWhatLiesUnderIt) {
+  Element& dialog = root.add<Element>("Dialog");
+  Element& veil = dialog.add<Element>("Veil");
+  veil.size = {1000, 1000};
+  veil.blocks_pointer = true;
+  Button& ok = dialog.add<Button>("Ok", ButtonLooks{}, Vec2{40, 40});
+  int ok_presses = 0;
+  ok.pressed.connect([&ok_presses] { ++ok_presses; });
+  click({75, 50}, {75, 50});
+  click({10, 50}, {10, 50});
+  EXPECT_EQ(front_presses + back_presses, 0);
+  click({20, 20}, {20, 20});
+  EXPECT_EQ(ok_presses, 1) << "the dialog's own buttons lie over its veil";
+  dialog.hide();
+  click({75, 50}, {75, 50});
+  EXPECT_EQ(front_presses, 1);
+}
+
 TEST_F(InputTest, ReleaseElsewhereIsNoPress) {
   click({75, 50}, {10, 50});
   click({10, 50}, {75, 50});
