@@ -23,7 +23,8 @@ void ScreenHost::apply_rebuild() {
 void ScreenHost::pointer_move(Vec2 at) { pointer_.move(screen_->root(), at); }
 
 void ScreenHost::pointer_down(Vec2 at, PointerKind kind) {
-  // Only a press: a window that moves or goes fullscreen under a resting mouse moves it too.
+  // A press puts the keys away, a move does not: a window that moves or goes fullscreen
+  // under a resting mouse moves the pointer too.
   keyboard_in_use_ = false;
   pointer_.down(screen_->root(), at, kind);
   apply_rebuild();
