@@ -256,6 +256,12 @@ Driver::Outcome Driver::press(const Words& words, std::ostream& out) {
   return outcome;
 }
 
+// A key as the keyboard gives it: the press of the button it stands for, if any.
+Driver::Outcome Driver::key(const Words& words, std::ostream&) {
+  host_->key(words[1]);
+  return check_draws();
+}
+
 Driver::Outcome Driver::call(const Words& words, std::ostream&) {
   const std::string& op = words[1];
   if (op == "ScreenShake.shake") return shake(words);
@@ -441,6 +447,7 @@ Driver::Outcome Driver::dispatch(const Words& words, std::ostream& out) {
   static constexpr Command COMMANDS[] = {
       {"advance", 1, 1, &Driver::move_time},  {"frame", 1, 1, &Driver::move_time},
       {"press", 1, 1, &Driver::press},        {"pressable", 1, 1, &Driver::query},
+      {"key", 1, 1, &Driver::key},
       {"draw", 1, ANY, &Driver::queue_draws}, {"drawf", 1, ANY, &Driver::queue_draws},
       {"seed", 1, 1, &Driver::seed},          {"get", 1, 1, &Driver::get},
       {"set", 2, 2, &Driver::set},            {"call", 1, ANY, &Driver::call},

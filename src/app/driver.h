@@ -33,6 +33,7 @@ class Driver {
   Main& main();
   ScreenHost& host() { return *host_; }
   QueuedRandom& random() { return random_; }
+  RecordingAudio& audio() { return audio_; }
   double time() const { return time_; }
 
  private:
@@ -47,6 +48,7 @@ class Driver {
   Outcome queue_draws(const Words& words, std::ostream& out);
   Outcome seed(const Words& words, std::ostream& out);
   Outcome press(const Words& words, std::ostream& out);
+  Outcome key(const Words& words, std::ostream& out);
   Outcome call(const Words& words, std::ostream& out);
   Outcome shake(const Words& words);
   Outcome get(const Words& words, std::ostream& out);

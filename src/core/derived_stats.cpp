@@ -30,7 +30,6 @@ int experience_requirement(int level) {
   return squared == 0 ? 1 : squared;
 }
 
-
 int blow_hit_chance(const PlayerRecord& player, int skill) {
   switch (skill) {
     case SkillTable::QUICK_STRIKE:
@@ -55,6 +54,15 @@ int blow_crit_chance(const PlayerRecord& player, int skill) {
 
 int critical_damage(const PlayerRecord& player, int enemy_defense, int crit_modifier) {
   return std::max(0, attack_figure(player) * crit_modifier - enemy_defense);
+}
+
+BlowFigures blow_figures(const PlayerRecord& player, int skill, int sequence_attacks_left,
+                         int enemy_defense, int crit_modifier) {
+  const bool sequence_skill = skill == SkillTable::DOUBLE_STRIKE || skill == SkillTable::WHIRLWIND;
+  const bool paid_for = sequence_skill && sequence_attacks_left != -1;
+  return {paid_for ? 0 : SkillTable::stamina_cost[skill], blow_hit_chance(player, skill),
+          blow_crit_chance(player, skill), player.damage,
+          critical_damage(player, enemy_defense, crit_modifier)};
 }
 
 }  // namespace murk

@@ -27,7 +27,9 @@ Image& panel(Element& parent, std::string name, Rect area) {
 }
 
 Image& dim(Element& parent, std::string name) {
-  return parent.add<Image>(std::move(name), "assets/ui/dim.webp", Vec2{1920, 1080});
+  Image& made = parent.add<Image>(std::move(name), "assets/ui/dim.webp", Vec2{1920, 1080});
+  made.blocks_pointer = true;
+  return made;
 }
 
 Label& label(Element& parent, std::string name, std::string text, Rect area, double size,

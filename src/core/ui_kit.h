@@ -27,7 +27,8 @@ constexpr double BANNER = 72.0;
 constexpr double BAR_PIXELS_PER_POINT = 15.0;
 
 Image& panel(Element& parent, std::string name, Rect area);
-// A translucent black layer over the whole screen, behind dialogs.
+// A translucent black layer over the whole screen, behind dialogs; the pointer cannot reach
+// what lies under it.
 Image& dim(Element& parent, std::string name);
 Label& label(Element& parent, std::string name, std::string text, Rect area, double size,
              Align align = Align::LEFT, Color color = BONE, bool bold = false);

@@ -37,6 +37,11 @@ std::string drain_a_skill() {
   return "";
 }
 
+bool plays_corruption_chord(int room_kind) {
+  return room_kind == RoomTable::FOUNTAIN_CORRUPTED || room_kind == RoomTable::SHRINE_CORRUPTED ||
+         room_kind == RoomTable::RUNE_CORRUPTED;
+}
+
 // Lowers the highest attribute, the first in order on a tie, with no lower bound.
 std::string drain_an_attribute() {
   int highest = PlayerRecord::STRENGTH;
@@ -62,103 +67,74 @@ Task Main::encounter(int room_kind) {
   }
 }
 
-void Main::fade_out_prop_and_stage(Element& prop) {
-  world_.start(fade_out(world_, prop));
-  world_.start(fade_out(world_, *room_stage_));
+Task Main::present_prop(int room_kind) {
+  fade_in(world_, room_stage_->prop(room_kind));
+  if (SoundPlayer* sound = room_stage_->prop_sound(room_kind)) sound->play();
+  if (plays_corruption_chord(room_kind)) play_audio(services_.audio, "corruption_chord.ogg");
+  co_await world_.clock.seconds(LINGER);
 }
 
-Task Main::banner(std::string text) {
+Task Main::leave_room(int room_kind, std::string text) {
+  world_.start(fade_out(world_, room_stage_->prop(room_kind)));
+  world_.start(fade_out(world_, *room_stage_));
   alert_->text = std::move(text);
   co_await animate_label(GlobalState::UP);
 }
 
 Task Main::fountain() {
-  Image& prop = room_stage_->prop(RoomTable::FOUNTAIN);
-  SoundPlayer& water = room_stage_->prop_sound(RoomTable::FOUNTAIN);
-  fade_in(world_, prop);
-  water.play();
-  co_await world_.clock.seconds(LINGER);
-
+  co_await present_prop(RoomTable::FOUNTAIN);
   const bool hp_below = Player.hp_current < Player.hp_max;
   const std::string hp_message = hp_below ? "HP Restored!\n" : "HP Overcharged!\n";
   heal(hp_below ? Player.hp_max - Player.hp_current : Player.vitality);
   const bool stamina_below = Player.stamina_current < Player.stamina_max;
   const std::string stamina_message = stamina_below ? "Stamina Restored!" : "Stamina Overcharged!";
   replenish_stamina(stamina_below ? Player.stamina_max - Player.stamina_current : Player.endurance);
-
-  fade_out_prop_and_stage(prop);
-  co_await banner("You drink from the Fountain.\n" + hp_message + stamina_message);
-  water.stop();
+  co_await leave_room(RoomTable::FOUNTAIN,
+                      "You drink from the Fountain.\n" + hp_message + stamina_message);
+  room_stage_->prop_sound(RoomTable::FOUNTAIN)->stop();
   descend();
 }
 
 Task Main::corrupted_fountain() {
-  Image& prop = room_stage_->prop(RoomTable::FOUNTAIN_CORRUPTED);
-  fade_in(world_, prop);
-  play_audio(services_.audio, "corruption_chord.ogg");
-  co_await world_.clock.seconds(LINGER);
-
+  co_await present_prop(RoomTable::FOUNTAIN_CORRUPTED);
   const int drain = Player.hp_max / 2;
   Player.hp_current = std::max(LEAST_HP, Player.hp_current - drain);
   Player.stamina_current = 0;
   player_stats_->init();
-
-  fade_out_prop_and_stage(prop);
-  co_await banner(
-      "The Fountain has\nbeen Corrupted.\nYour HP and stamina\nhave been drained.");
+  co_await leave_room(RoomTable::FOUNTAIN_CORRUPTED,
+                      "The Fountain has\nbeen Corrupted.\nYour HP and stamina\nhave been drained.");
   descend();
 }
 
 Task Main::shrine() {
-  Image& prop = room_stage_->prop(RoomTable::SHRINE);
-  SoundPlayer& shimmering = room_stage_->prop_sound(RoomTable::SHRINE);
-  fade_in(world_, prop);
-  shimmering.play();
-  co_await world_.clock.seconds(LINGER);
-
+  co_await present_prop(RoomTable::SHRINE);
   Global.level_up_points += 1;
   play_audio(services_.audio, "level_up.ogg");
-
-  fade_out_prop_and_stage(prop);
-  co_await banner("You touch the Shrine\nand are filled with power...");
+  co_await leave_room(RoomTable::SHRINE, "You touch the Shrine\nand are filled with power...");
   open_level_up();
-  shimmering.stop();
+  room_stage_->prop_sound(RoomTable::SHRINE)->stop();
 }
 
 Task Main::corrupted_shrine() {
-  Image& prop = room_stage_->prop(RoomTable::SHRINE_CORRUPTED);
-  fade_in(world_, prop);
-  play_audio(services_.audio, "corruption_chord.ogg");
-  co_await world_.clock.seconds(LINGER);
-
+  co_await present_prop(RoomTable::SHRINE_CORRUPTED);
   const std::string drained = drain_an_attribute();
   player_stats_->init();
-
-  fade_out_prop_and_stage(prop);
-  co_await banner("The Shrine has\nbeen Corrupted.\nYour " + drained + "\nhas been drained.");
+  co_await leave_room(RoomTable::SHRINE_CORRUPTED,
+                      "The Shrine has\nbeen Corrupted.\nYour " + drained + "\nhas been drained.");
   descend();
 }
 
 Task Main::treasure() {
-  Image& prop = room_stage_->prop(RoomTable::TREASURE);
-  SoundPlayer& shimmering = room_stage_->prop_sound(RoomTable::TREASURE);
-  shimmering.play();
-  fade_in(world_, prop);
-  co_await world_.clock.seconds(LINGER);
-
-  fade_out_prop_and_stage(prop);
-  co_await banner("You come across\na treasure chest...");
+  co_await present_prop(RoomTable::TREASURE);
+  co_await leave_room(RoomTable::TREASURE, "You come across\na treasure chest...");
   fade_in(world_, *loot_selection_);
   loot_selection_->init();
-  shimmering.stop();
+  room_stage_->prop_sound(RoomTable::TREASURE)->stop();
 }
 
 Task Main::mimic() {
-  Image& prop = room_stage_->prop(RoomTable::TREASURE_CORRUPTED);
-  fade_in(world_, prop);
-  co_await world_.clock.seconds(LINGER);
-
-  ClipPlayer& clips = prop.clips();
+  co_await present_prop(RoomTable::TREASURE_CORRUPTED);
+  ClipPlayer& clips = room_stage_->prop(RoomTable::TREASURE_CORRUPTED).clips();
   clips.play("attack");
   co_await clips.ended("attack");
   play_audio(services_.audio, "critical_hit.ogg");
@@ -167,54 +143,38 @@ Task Main::mimic() {
   init_player_stats();
   co_await world_.clock.seconds(AFTER_BITE);
 
+  // The mimic is not faded out with the stage: it scurries off through its own "RESET".
   world_.start(fade_out(world_, *room_stage_));
-  co_await banner("A mimic attacks!\nAnd then scurries off\ninto the darkness...");
+  alert_->text = "A mimic attacks!\nAnd then scurries off\ninto the darkness...";
+  co_await animate_label(GlobalState::UP);
   clips.play("RESET");
   descend();
 }
 
 Task Main::rune() {
-  Image& prop = room_stage_->prop(RoomTable::RUNE);
-  SoundPlayer& shimmering = room_stage_->prop_sound(RoomTable::RUNE);
-  shimmering.play();
-  fade_in(world_, prop);
-  co_await world_.clock.seconds(LINGER);
-
+  co_await present_prop(RoomTable::RUNE);
   Global.skill_points += 1;
   play_audio(services_.audio, "level_up.ogg");
-
-  fade_out_prop_and_stage(prop);
-  co_await banner("You touch the Rune\nand skill flows through you...");
+  co_await leave_room(RoomTable::RUNE, "You touch the Rune\nand skill flows through you...");
   open_skills();
-  shimmering.stop();
+  room_stage_->prop_sound(RoomTable::RUNE)->stop();
 }
 
 Task Main::corrupted_rune() {
-  Image& prop = room_stage_->prop(RoomTable::RUNE_CORRUPTED);
-  fade_in(world_, prop);
-  play_audio(services_.audio, "corruption_chord.ogg");
-  co_await world_.clock.seconds(LINGER);
-
+  co_await present_prop(RoomTable::RUNE_CORRUPTED);
   // No stats refresh: the panel keeps its figures until the descent redraws it.
   const std::string drained = drain_a_skill();
-
-  fade_out_prop_and_stage(prop);
-  co_await banner("The Rune has\nbeen Corrupted.\n" + drained + "\nhas been drained.");
+  co_await leave_room(RoomTable::RUNE_CORRUPTED,
+                      "The Rune has\nbeen Corrupted.\n" + drained + "\nhas been drained.");
   descend();
 }
 
 Task Main::anvil() {
-  Image& prop = room_stage_->prop(RoomTable::ANVIL);
-  SoundPlayer& shimmering = room_stage_->prop_sound(RoomTable::ANVIL);
-  shimmering.play();
-  fade_in(world_, prop);
-  co_await world_.clock.seconds(LINGER);
-
-  fade_out_prop_and_stage(prop);
-  co_await banner("You come across\na magic anvil...");
+  co_await present_prop(RoomTable::ANVIL);
+  co_await leave_room(RoomTable::ANVIL, "You come across\na magic anvil...");
   fade_in(world_, *upgrade_);
   upgrade_->init();
-  shimmering.stop();
+  room_stage_->prop_sound(RoomTable::ANVIL)->stop();
 }
 
 }  // namespace murk

@@ -1,12 +1,16 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "combat/combat_options.h"
 #include "combat/end_panels.h"
 #include "combat/enemy_stats.h"
+#include "combat/skill_figures.h"
 #include "core/player_stats.h"
 #include "effects/screen_shake.h"
+#include "flow/key_map.h"
+#include "flow/menu_panel.h"
 #include "flow/room_choice.h"
 #include "flow/room_stage.h"
 #include "platform/screen_host.h"
@@ -29,6 +33,7 @@ class Main final : public Screen {
 
   Element& root() override { return root_; }
   World& world() override { return world_; }
+  Button* button_for_key(std::string_view name) override { return key_map_.button_for(name); }
 
   // The refresh of the main screen: level label, experience requirement, stats refresh and
   // the background's zoom back to 1.
@@ -90,17 +95,23 @@ class Main final : public Screen {
   Upgrade& upgrade() { return *upgrade_; }
 
  private:
+  // The descent and the screen's own buttons (main_screen.cpp).
   void build();
   void build_top_strip();
   void build_menu();
   void wire_buttons();
+  // The figures of the skill whose button the player inspects, or none.
+  void show_skill_figures();
   Task start_up();
   Task descend_flow();
-  Task show_room_flow(int room_kind);
+  void show_final_victory();
+  void update_level_label();
   // The point screens' openings: faded in, baselines recorded, redrawn.
   void open_level_up();
   void open_skills();
-  // The rooms without an enemy, after the stage's set-up.
+
+  // A room's staging (room_staging.cpp) and the rooms without an enemy (encounters.cpp).
+  Task show_room_flow(int room_kind);
   Task encounter(int room_kind);
   Task fountain();
   Task corrupted_fountain();
@@ -111,10 +122,13 @@ class Main final : public Screen {
   Task rune();
   Task corrupted_rune();
   Task anvil();
-  // Fades out a room's prop and the stage together; both are hidden a second later.
-  void fade_out_prop_and_stage(Element& prop);
-  // The upward banner with `text`, waited for.
-  Task banner(std::string text);
+  // The first steps of every encounter: its prop fades in with its sound, and the room
+  // lingers for 2 s.
+  Task present_prop(int room_kind);
+  // The prop and the stage fade out together while the upward banner tells `text`.
+  Task leave_room(int room_kind, std::string text);
+
+  // The fight: its set-up, the blow, the enemy's turn and the ends (src/combat).
   Task enemy_set_up();
   // Waits until the enemy sprite rests in "idle" or in no animation, following whatever
   // fight steps play on it meanwhile.
@@ -130,18 +144,18 @@ class Main final : public Screen {
   Task deadly_aura_strike();
   Task death_flow();
   Task gain_xp_flow(int xp_gained);
-  void show_final_victory();
-  void update_level_label();
 
   Services& services_;
   // The elements outlive the world: its flows and animations refer to them while they die.
   Element root_;
   World world_;
+  KeyMap key_map_{root_};
 
   RoomStage* room_stage_ = nullptr;
   PlayerStats* player_stats_ = nullptr;
   EnemyStats* enemy_stats_ = nullptr;
   CombatOptions* combat_options_ = nullptr;
+  SkillFigures* skill_figures_ = nullptr;
   RoomChoice* room_choice_ = nullptr;
   LevelUp* level_up_ = nullptr;
   Skills* skills_ = nullptr;
@@ -154,7 +168,7 @@ class Main final : public Screen {
   Label* level_label_ = nullptr;
   Label* fps_label_ = nullptr;
   Button* menu_button_ = nullptr;
-  Element* menu_panel_ = nullptr;
+  MenuPanel* menu_panel_ = nullptr;
   Button* view_skills_ = nullptr;
 };
 

@@ -151,7 +151,7 @@ RoomStage::RoomStage(Audio& audio) : Viewport("RoomStage", layout::SIZE) {
   build_enemy();
   build_combat_labels();
   build_props(audio);
-  music_ = &add<SoundPlayer>("Music", audio);
+  music_ = &add<SoundPlayer>("Music", audio, "", SoundChannel::MUSIC);
   music_->set_looping(true);
 }
 
@@ -268,13 +268,11 @@ void RoomStage::build_props(Audio& audio) {
   }
 }
 
-SoundPlayer& RoomStage::prop_sound(int room_kind) {
-  Element& prop_element = prop(room_kind);
-  for (const auto& child : prop_element.children()) {
-    if (auto* sound = dynamic_cast<SoundPlayer*>(child.get())) return *sound;
+SoundPlayer* RoomStage::prop_sound(int room_kind) {
+  for (const auto& child : prop(room_kind).children()) {
+    if (auto* sound = dynamic_cast<SoundPlayer*>(child.get())) return sound;
   }
-  assert(false && "only the fountain, chest, shrine, rune and anvil carry a loop");
-  return *music_;
+  return nullptr;
 }
 
 Image& RoomStage::prop(int room_kind) {

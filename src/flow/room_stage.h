@@ -36,10 +36,10 @@ class RoomStage : public Viewport {
   Image& crit_indicator() { return *crit_indicator_; }
   Image& miss_indicator() { return *miss_indicator_; }
   Image& stun_indicator() { return *stun_indicator_; }
-  // The prop of a room kind other than the enemy, and its loop sound (for the fountain,
-  // the chest, the shrine, the rune and the anvil).
+  // The prop of a room kind other than the enemy, and its loop sound if it has one (the
+  // fountain, the chest, the shrine, the rune and the anvil do).
   Image& prop(int room_kind);
-  SoundPlayer& prop_sound(int room_kind);
+  SoundPlayer* prop_sound(int room_kind);
 
  private:
   void build_backdrop();

@@ -31,6 +31,10 @@ class Button : public Element {
   TextStyle text_style{32.0, true, Align::CENTER, true};
   Color text_color = WHITE;
   bool enabled = true;
+  // Details that the game shows for it on hover or a long press (PointerInput::inspected).
+  bool has_details = false;
+  // The key that presses it, shown in a corner while the keyboard is in use; empty for none.
+  std::string key_caption;
   Notice pressed;
 
   bool hovered() const { return hovered_; }
@@ -48,6 +52,8 @@ class Button : public Element {
 
  protected:
   void draw(Canvas& canvas, const Transform& global, Color tint) const override;
+  // The key caption, over whatever the button carries.
+  void draw_over_children(Canvas& canvas, const Transform& global, Color tint) const override;
   Color child_tint(Color own) const override;
 
  private:

@@ -122,6 +122,7 @@ void Element::draw_tree(Canvas& canvas, const Transform& parent, Color tint) con
   const Color inner_tint = child_tint(own_tint);
   for (const Element* child : drawing_order()) child->draw_tree(canvas, inner, inner_tint);
   if (clips_children()) canvas.pop_clip();
+  draw_over_children(canvas, own, own_tint);
 }
 
 std::vector<const Element*> Element::drawing_order() const {

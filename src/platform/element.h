@@ -47,6 +47,9 @@ class Element {
   Element* parent() const { return parent_; }
   const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
   bool pass_through = false;
+  // A modal layer (a dialog's dimmed backdrop): while shown it keeps the pointer from every
+  // button drawn before it, though not from the buttons drawn over it.
+  bool blocks_pointer = false;
 
   bool shown = true;
   Vec2 position;
@@ -98,6 +101,9 @@ class Element {
   virtual void update(double /*dt*/) {}
   virtual void frame_begins() {}
   virtual void draw(Canvas& /*canvas*/, const Transform& /*global*/, Color /*tint*/) const {}
+  // What is drawn over the children, once they are drawn.
+  virtual void draw_over_children(Canvas& /*canvas*/, const Transform& /*global*/,
+                                  Color /*tint*/) const {}
   // How this element places its children; a camera or a grid changes it.
   virtual Transform child_transform(const Transform& own) const { return own; }
   // Viewports clip their children to their own rectangle.

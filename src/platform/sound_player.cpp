@@ -4,8 +4,8 @@
 
 namespace murk {
 
-SoundPlayer::SoundPlayer(std::string name, Audio& audio, std::string stream)
-    : Element(std::move(name)), audio_(audio), voice_(audio.open_voice()) {
+SoundPlayer::SoundPlayer(std::string name, Audio& audio, std::string stream, SoundChannel channel)
+    : Element(std::move(name)), audio_(audio), voice_(audio.open_voice(channel)) {
   if (!stream.empty()) set_stream(stream);
 }
 

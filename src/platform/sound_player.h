@@ -11,7 +11,8 @@ namespace murk {
 // It stops when its screen is destroyed.
 class SoundPlayer : public Element {
  public:
-  SoundPlayer(std::string name, Audio& audio, std::string stream = {});
+  SoundPlayer(std::string name, Audio& audio, std::string stream = {},
+              SoundChannel channel = SoundChannel::EFFECTS);
 
   const std::string& stream() const { return stream_; }
   void set_stream(const std::string& path);

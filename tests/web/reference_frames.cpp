@@ -71,16 +71,17 @@ class Reference {
     return IMG_SavePNG(target_, file.c_str()) == 0;
   }
 
-  // Presses the button at `path` in its middle, as a pointer would; false when there is no
-  // such button, or it cannot be pressed now.
-  bool press(const std::string& path, murk::Vec2& at) {
+  // Presses the button at `path` in its middle as the browser's mouse does (it moves there
+  // first) or as its finger does (it only touches); false when there is no such button, or it
+  // cannot be pressed now.
+  bool press(const std::string& path, murk::PointerKind kind, murk::Vec2& at) {
     murk::Element* element = host_.screen().root().find(path);
     if (!element || !element->as_button() || !element->as_button()->pressable()) return false;
     const murk::Rect area =
         element->global_transform().apply(murk::Rect{0, 0, element->size.x, element->size.y});
     at = {area.x + area.w / 2.0, area.y + area.h / 2.0};
-    host_.pointer_move(at);
-    host_.pointer_down(at);
+    if (kind == murk::PointerKind::MOUSE) host_.pointer_move(at);
+    host_.pointer_down(at, kind);
     host_.pointer_up(at);
     return true;
   }
@@ -123,7 +124,8 @@ int main(int argc, char** argv) {
       }
     } else {
       murk::Vec2 at;
-      if (!reference.press(step.argument, at)) {
+      const auto kind = step.action == "tap" ? murk::PointerKind::TOUCH : murk::PointerKind::MOUSE;
+      if (!reference.press(step.argument, kind, at)) {
         std::fprintf(stderr, "murkholm-web-reference: no button %s to press now\n",
                      step.argument.c_str());
         return 1;

@@ -11,6 +11,7 @@
 
 #include "platform/random.h"
 #include "platform/sdl/asset_log.h"
+#include "platform/sdl/key_events.h"
 #include "platform/sdl/openal_audio.h"
 #include "platform/sdl/pointer_events.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -63,11 +64,12 @@ bool pass_events(ScreenHost& host, PointerEvents& pointer) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
+    if (const auto key = key_name(event)) host.key(*key);
     const auto translated = pointer.translate(event);
     if (!translated) continue;
     switch (translated->action) {
       case PointerAction::MOVE: host.pointer_move(translated->at); break;
-      case PointerAction::DOWN: host.pointer_down(translated->at); break;
+      case PointerAction::DOWN: host.pointer_down(translated->at, translated->kind); break;
       case PointerAction::UP: host.pointer_up(translated->at); break;
     }
   }
@@ -116,6 +118,7 @@ int run_desktop(const ScreenHost::Builder& build, const DesktopOptions& options)
   ClockSeededRandom random;
   // Declared after the audio: the screen's voices go before the audio does.
   ScreenHost host(audio, random, build);
+  host.settings().connect_window([&window](bool on) { window.set_fullscreen(on); });
   PointerEvents pointer;
 
   const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -1,7 +1,8 @@
 // The game in a desktop window.
 // Implements: the application's start (window, canvas, sound, random draws, the screen
-// host), the frame loop (events, the frame at the real time step, drawing, presenting) and
-// the measuring of frames for the benchmark.
+// host, the fullscreen setting on the window), the frame loop (key and pointer events, the
+// frame at the real time step, drawing, presenting) and the measuring of frames for the
+// benchmark.
 #pragma once
 #include <chrono>
 #include <string>

@@ -174,11 +174,14 @@ void SdlCanvas::draw_image(const std::string& path, Rect dst, Color tint, NineSl
 void SdlCanvas::draw_text(const std::string& text, const TextStyle& style, Rect box, double scale,
                           Color tint) {
   if (tint.a <= 0.0 || text.empty()) return;
-  const int pixel_size = std::max(1, static_cast<int>(std::lround(style.size * scale)));
+  // Rendered at the pixels it covers on the output, not stretched to them: measures in output
+  // pixels are divided by `output` to give logical ones.
+  const double output = output_scale();
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(style.size * scale * output)));
   TTF_Font* face = font(style.bold, pixel_size);
   if (!face) return;
-  const double line_skip = TTF_FontLineSkip(face);
-  const double drop = std::max(1.0, SHADOW_DROP * pixel_size);
+  const double line_skip = TTF_FontLineSkip(face) / output;
+  const double drop = std::max(1.0, SHADOW_DROP * pixel_size) / output;
 
   double top = box.y;
   for (std::size_t start = 0; start != std::string::npos; top += line_skip) {
@@ -188,17 +191,36 @@ void SdlCanvas::draw_text(const std::string& text, const TextStyle& style, Rect 
     if (part.empty()) continue;
     Line* drawn = line(part, face, pixel_size, style.bold, style.shadow);
     if (!drawn) continue;
+    const Vec2 size{drawn->size.x / output, drawn->size.y / output};
     double left = box.x;
-    if (style.align == Align::CENTER) left += (box.w - drawn->size.x) / 2.0;
-    if (style.align == Align::RIGHT) left += box.w - drawn->size.x;
+    if (style.align == Align::CENTER) left += (box.w - size.x) / 2.0;
+    if (style.align == Align::RIGHT) left += box.w - size.x;
     if (style.shadow && drawn->shadow) {
-      const double pad = drawn->shadow_pad;
+      const double pad = drawn->shadow_pad / output;
       copy(drawn->shadow, nullptr,
-           {left + drop - pad, top + drop - pad, drawn->size.x + 2 * pad, drawn->size.y + 2 * pad},
+           {left + drop - pad, top + drop - pad, size.x + 2 * pad, size.y + 2 * pad},
            {0.0, 0.0, 0.0, tint.a * SHADOW_OPACITY});
     }
-    copy(drawn->text, nullptr, {left, top, drawn->size.x, drawn->size.y}, tint);
+    copy(drawn->text, nullptr, {left, top, size.x, size.y}, tint);
   }
+}
+
+double SdlCanvas::output_scale() {
+  float x = 1.0f;
+  float y = 1.0f;
+  SDL_RenderGetScale(renderer_, &x, &y);
+  const double scale = x > 0.0f ? static_cast<double>(x) : 1.0;
+  if (scale != text_scale_) {
+    // Text of the old scale is not drawn again: a window resized by dragging leaves no trail
+    // of faces and lines behind.
+    while (!lines_.empty()) evict_oldest_line();
+    for (auto& [key, font] : fonts_) {
+      if (font) TTF_CloseFont(font);
+    }
+    fonts_.clear();
+    text_scale_ = scale;
+  }
+  return scale;
 }
 
 void SdlCanvas::fill_rect(Rect dst, Color color) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/sdl/key_events.h"
 #include "platform/sdl/openal_audio.h"
 #include "platform/sdl/pointer_events.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -43,7 +44,9 @@ class PageGame {
         canvas_(window_.renderer(), ASSET_ROOT),
         audio_(ASSET_ROOT),
         host_(audio_, options_.random ? *options_.random : own_random_, build),
-        last_(SDL_GetPerformanceCounter()) {}
+        last_(SDL_GetPerformanceCounter()) {
+    host_.settings().connect_window([this](bool on) { window_.set_fullscreen(on); });
+  }
 
   bool is_open() const { return window_.is_open(); }
   const std::string& error() const { return window_.error(); }
@@ -84,11 +87,12 @@ bool PageGame::frame() {
 void PageGame::pass_events() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (const auto key = key_name(event)) host_.key(*key);
     const auto translated = pointer_.translate(event);
     if (!translated) continue;
     switch (translated->action) {
       case PointerAction::MOVE: host_.pointer_move(translated->at); break;
-      case PointerAction::DOWN: host_.pointer_down(translated->at); break;
+      case PointerAction::DOWN: host_.pointer_down(translated->at, translated->kind); break;
       case PointerAction::UP: host_.pointer_up(translated->at); break;
     }
   }

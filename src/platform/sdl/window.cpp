@@ -1,6 +1,7 @@
 #include "platform/sdl/window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace murk {
@@ -10,13 +11,6 @@ namespace {
 constexpr int FIRST_WIDTH = 1600;
 constexpr int FIRST_HEIGHT = 900;
 constexpr SDL_Color BACKGROUND{0x07, 0x03, 0x0a, 0xff};
-#ifdef __EMSCRIPTEN__
-// A page on a screen of several device pixels to a CSS pixel gets a canvas of device pixels,
-// so that text stays sharp on phones.
-constexpr Uint32 WINDOW_FLAGS = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-#else
-constexpr Uint32 WINDOW_FLAGS = SDL_WINDOW_RESIZABLE;
-#endif
 
 // 1600x900, or the largest 16:9 window that leaves room for a title bar on a smaller display.
 SDL_Point first_window_size() {
@@ -57,7 +51,7 @@ bool DesktopWindow::open() {
   }
   const SDL_Point size = first_window_size();
   window_ = SDL_CreateWindow("Murkholm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                             size.y, WINDOW_FLAGS);
+                             size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) return false;
   // Read when each texture is made: pictures drawn at other than their size stay smooth.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -74,6 +68,13 @@ bool DesktopWindow::open() {
 std::string DesktopWindow::renderer_name() const {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+}
+
+void DesktopWindow::set_fullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    std::fprintf(stderr, "murkholm: cannot switch fullscreen %s: %s\n", on ? "on" : "off",
+                 SDL_GetError());
+  }
 }
 
 void DesktopWindow::clear() {

@@ -1,7 +1,9 @@
 // The desktop window, as the game and the benchmark's bare window both open it.
 // Implements: SDL start-up (video, audio, events), a resizable window sized to the display,
-// a vsync renderer with accelerated and software fallbacks, the letterboxed 1920x1080
-// logical screen with linear filtering, and the clear to the background colour.
+// drawn at the output's full pixel size on a HiDPI display, fullscreen on the desktop's own
+// display mode and back, a vsync renderer with accelerated and software fallbacks, the
+// letterboxed 1920x1080 logical screen with linear filtering, and the clear to the background
+// colour.
 #pragma once
 #include <SDL.h>
 
@@ -30,6 +32,9 @@ class DesktopWindow {
   // Clears the whole window, letterbox bars included, to the background colour.
   void clear();
   void present() { SDL_RenderPresent(renderer_); }
+  // Fills the display (at its own mode, so nothing is switched) or goes back to the window
+  // as it was; the logical screen stays letterboxed either way.
+  void set_fullscreen(bool on);
 
  private:
   bool open();
