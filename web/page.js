@@ -129,6 +129,12 @@
     performance.mark('murkholm-later-assets');
   }
 
+  function tellGameFullscreen() {
+    if (window.Module && window.Module._murkholm_page_fullscreen) {
+      window.Module._murkholm_page_fullscreen(Boolean(document.fullscreenElement));
+    }
+  }
+
   async function start() {
     const manifestResponse = await fetch('download.json', { cache: 'no-cache' });
     if (!manifestResponse.ok) throw new Error(`download.json: ${manifestResponse.status}`);
@@ -164,8 +170,23 @@
         fetchLater(window.Module.FS, manifest.later);
       },
       onGameQuit: () => show('You have left Murkholm.', 'Play again'),
-      onGameFailure: (reason) => fail(`Murkholm cannot draw in this browser (${reason}).`),
+      // Called within a moment of the press that asked for it, which browsers still count as
+      // the player's own, as a fullscreen request needs. Where the browser refuses, or has no
+      // fullscreen for pages, the game hears that the page stays as it is.
+      onGameFullscreen: (on) => {
+        if (on === Boolean(document.fullscreenElement)) return;
+        const page = document.documentElement;
+        const change = !on ? document.exitFullscreen()
+          : page.requestFullscreen ? page.requestFullscreen()
+            : Promise.reject(new Error('this browser has no fullscreen for pages'));
+        change.catch((error) => {
+          console.warn(`Murkholm: fullscreen: ${error.message}`);
+          tellGameFullscreen();
+        });
+      },
     };
+    // Esc or the browser's own menu may end fullscreen too.
+    document.addEventListener('fullscreenchange', tellGameFullscreen);
     const script = document.createElement('script');
     script.src = URL.createObjectURL(new Blob([js], { type: 'text/javascript' }));
     document.body.appendChild(script);

@@ -8,8 +8,9 @@
 // 2. The test page, the same page with the game's test build (test_page_main.cpp): a seeded
 //    run through the scenario's moments, pressed with a real mouse click and a finger's tap at
 //    the places that the desktop build's run pressed; each screenshot must be close to the
-//    desktop build's picture of the same moment (reference_frames.cpp), the menu's Quit must
-//    leave the page saying so, and the console must show no error.
+//    desktop build's picture of the same moment (reference_frames.cpp), the menu's Fullscreen
+//    must fill the screen and its Quit leave the page saying so, and the console must show no
+//    error.
 //
 //   node tests/web/browser_test.mjs PLAYERS_FOLDER TEST_FOLDER SCENARIO REFERENCE OUT TOOLS
 //
@@ -208,6 +209,7 @@ async function testPage(browser, url, scenario, presses) {
 
   const shots = [];
   let press = 0;
+  let fullscreenBeforeQuit = false;
   for (const step of scenario.steps) {
     if (step.action === 'run') {
       await page.evaluate((frames) => window.Module._murkholm_test_run(frames), Number(step.argument));
@@ -221,12 +223,16 @@ async function testPage(browser, url, scenario, presses) {
       if (!pressed || pressed.element !== step.argument) {
         throw new Error(`presses.txt does not match the scenario at ${step.argument}`);
       }
+      if (step.argument === 'MenuPanel/Quit') {
+        fullscreenBeforeQuit = await page.evaluate(() => document.fullscreenElement === document.documentElement);
+      }
       const at = await pagePoint(page, pressed);
       if (step.action === 'click') await page.mouse.click(at.x, at.y);
       else await page.touchscreen.tap(at.x, at.y);
     }
   }
 
+  check(fullscreenBeforeQuit, 'the menu\'s Fullscreen puts the page in fullscreen at once');
   check(await page.locator('#message').textContent() === 'You have left Murkholm.' &&
         await page.locator('#again').isVisible(), 'the menu\'s Quit leaves the page saying so');
 

@@ -32,6 +32,12 @@ EM_JS(void, tell_page_quit, (), {
   if (Module['onGameQuit']) Module['onGameQuit']();
 });
 
+// SDL would put off a fullscreen request until the next press, as it comes after the press
+// that asked for it; the page can still make it then, while the press counts as the player's.
+EM_JS(void, tell_page_fullscreen, (bool on), {
+  if (Module['onGameFullscreen']) Module['onGameFullscreen'](!!on);
+});
+
 EM_JS(void, tell_page_failure, (const char* reason), {
   if (Module['onGameFailure']) Module['onGameFailure'](UTF8ToString(reason));
 });
@@ -45,9 +51,10 @@ class PageGame {
         audio_(ASSET_ROOT),
         host_(audio_, options_.random ? *options_.random : own_random_, build),
         last_(SDL_GetPerformanceCounter()) {
-    host_.settings().connect_window([this](bool on) { window_.set_fullscreen(on); });
+    host_.settings().connect_window(tell_page_fullscreen);
   }
 
+  ScreenHost& host() { return host_; }
   bool is_open() const { return window_.is_open(); }
   const std::string& error() const { return window_.error(); }
   // One animation frame; false once the game asked to end.
@@ -116,6 +123,13 @@ void run_frame(void*) {
 }
 
 }  // namespace
+
+// The page left fullscreen, or went there, by the browser's own means (Esc, its menu).
+extern "C" EMSCRIPTEN_KEEPALIVE void murkholm_page_fullscreen(bool on) {
+  if (running && running->host().settings().fullscreen() != on) {
+    running->host().settings().set_fullscreen(on);
+  }
+}
 
 int start_in_page(const ScreenHost::Builder& build, PageOptions options) {
   auto game = std::make_unique<PageGame>(build, std::move(options));

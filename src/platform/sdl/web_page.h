@@ -22,8 +22,11 @@ struct PageOptions {
 // Opens the game in the page's canvas and hands its frames to the browser; returns at once,
 // with 0, or with 1 after one line on standard error when the canvas cannot be drawn on.
 // The page hears of the first drawn frame through `Module.onGameFirstFrame`, of the game's
-// end (its Quit) through `Module.onGameQuit`, and of a canvas that cannot be drawn on through
-// `Module.onGameFailure` with the reason, each called when it is set.
+// end (its Quit) through `Module.onGameQuit`, of the fullscreen setting through
+// `Module.onGameFullscreen` with true or false, and of a canvas that cannot be drawn on
+// through `Module.onGameFailure` with the reason, each called when it is set. The page tells
+// the game when the browser itself enters or leaves fullscreen through
+// `Module._murkholm_page_fullscreen`.
 int start_in_page(const ScreenHost::Builder& build, PageOptions options = {});
 
 }  // namespace murk
