@@ -20,16 +20,41 @@ double closed_unit(std::uint64_t bits) {
   return static_cast<double>(bits >> 11) / static_cast<double>((1ULL << 53) - 1);
 }
 
-int whole_in_range(std::uint64_t bits, int lo, int hi) {
-  if (hi <= lo) return lo;
-  // At most 2^32 values: the remainder leans towards low values by less than 2^-32.
+namespace {
+
+// The high and low 64 bits of the 128-bit product of `a` and `b`.
+struct Product {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+Product multiply(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t LOW_HALF = 0xffffffffULL;
+  const std::uint64_t low_low = (a & LOW_HALF) * (b & LOW_HALF);
+  const std::uint64_t high_low = (a >> 32) * (b & LOW_HALF);
+  const std::uint64_t low_high = (a & LOW_HALF) * (b >> 32);
+  const std::uint64_t middle = (low_low >> 32) + (high_low & LOW_HALF) + low_high;
+  return {(a >> 32) * (b >> 32) + (high_low >> 32) + (middle >> 32),
+          (middle << 32) | (low_low & LOW_HALF)};
+}
+
+}  // namespace
+
+int whole_in_range(std::mt19937_64& generator, int lo, int hi) {
+  if (hi < lo) return lo;
   const auto values = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo + 1);
-  return static_cast<int>(lo + static_cast<std::int64_t>(bits % values));
+  Product product = multiply(generator(), values);
+  if (product.low < values) {
+    // Products whose low half falls below this would make some values likelier than others.
+    const std::uint64_t threshold = (0 - values) % values;
+    while (product.low < threshold) product = multiply(generator(), values);
+  }
+  return static_cast<int>(lo + static_cast<std::int64_t>(product.high));
 }
 
 int ClockSeededRandom::randi_range(int lo, int hi) {
   std::mt19937_64 generator(fresh_seed());
-  return whole_in_range(generator(), lo, hi);
+  return whole_in_range(generator, lo, hi);
 }
 
 double ClockSeededRandom::randf_range(double lo, double hi) {

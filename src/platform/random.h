@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <random>
 
 namespace murk {
 
@@ -14,10 +15,12 @@ class Random {
 
 // A uniform real number from 0 to 1, both ends included, made from 64 random bits.
 double closed_unit(std::uint64_t bits);
-// A uniform whole number from `lo` to `hi`, both included, made from 64 random bits. Unlike
-// std::uniform_int_distribution it is the same with every standard library, so a seeded run
-// draws alike natively and in the browser. A range whose `hi` is below `lo` gives `lo`.
-int whole_in_range(std::uint64_t bits, int lo, int hi);
+// A uniform whole number from `lo` to `hi`, both included, from `generator`: the numbers that
+// g++'s std::uniform_int_distribution draws (Lemire's nearly divisionless method), but the
+// same with every standard library, so that a seeded run draws alike natively and in the
+// browser, whose libc++ maps the bits otherwise. A range whose `hi` is below `lo` gives `lo`
+// and draws nothing.
+int whole_in_range(std::mt19937_64& generator, int lo, int hi);
 
 // The game's draws: each from a generator freshly seeded from the clock, with a process-wide
 // counter mixed in, so that two draws within one clock tick still differ.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "platform/headless/queued_random.h"
@@ -29,38 +29,39 @@ TEST(QueuedRandom, ServesQueuedValuesInOrderThenTheSeededGenerator) {
 }
 
 // The browser test's seeded run and its desktop reference must draw alike: these are the
-// numbers that the seeded generator gives with any standard library (emscripten's libc++ and
-// g++'s libstdc++ map std::uniform_int_distribution differently).
+// numbers that the seeded generator gives with any standard library (emscripten's libc++ maps
+// std::uniform_int_distribution otherwise than g++'s libstdc++).
 TEST(QueuedRandom, ASeededRunDrawsTheSameNumbersWithEveryStandardLibrary) {
   QueuedRandom random;
   random.seed(7);
   std::vector<int> drawn;
   for (int i = 0; i < 6; ++i) drawn.push_back(random.randi_range(0, 100));
-  EXPECT_EQ(drawn, (std::vector<int>{55, 3, 100, 16, 2, 64}));
+  EXPECT_EQ(drawn, (std::vector<int>{76, 95, 11, 90, 14, 5}));
 }
 
-TEST(WholeInRange, MapsBitsOntoTheClosedRange) {
-  constexpr std::uint64_t ALL = ~std::uint64_t{0};
-  struct Case {
-    std::uint64_t bits;
-    int lo;
-    int hi;
-    int expected;
-  };
-  const Case cases[] = {
-      {0, 0, 100, 0},
-      {100, 0, 100, 100},
-      {101, 0, 100, 0},
-      {ALL, 0, 100, static_cast<int>(ALL % 101)},
-      {ALL, -5, -5, -5},
-      {ALL, 3, 1, 3},  // hi below lo
-      {0, INT_MIN, INT_MAX, INT_MIN},
-      {ALL, INT_MIN, INT_MAX, INT_MAX},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(whole_in_range(c.bits, c.lo, c.hi), c.expected)
-        << c.bits << " in " << c.lo << " to " << c.hi;
+// Natively the draws stay those of g++'s own distribution, draw for draw, so that seeded runs
+// and their tests kept their numbers when the draw became our own.
+TEST(WholeInRange, DrawsWhatTheNativeStandardLibraryDraws) {
+  const int ranges[][2] = {{0, 100}, {1, 6}, {0, 0}, {-5, 5}, {0, 1}, {INT_MIN, INT_MAX},
+                           {INT_MIN, -1}, {0, 1000000}};
+  for (const auto& range : ranges) {
+    for (unsigned seed = 0; seed < 20; ++seed) {
+      std::mt19937_64 standard(seed);
+      std::mt19937_64 ours(seed);
+      for (int draw = 0; draw < 500; ++draw) {
+        ASSERT_EQ(whole_in_range(ours, range[0], range[1]),
+                  std::uniform_int_distribution<int>(range[0], range[1])(standard))
+            << range[0] << " to " << range[1] << ", seed " << seed << ", draw " << draw;
+      }
+    }
   }
+}
+
+TEST(WholeInRange, ARangeEndingBelowItsStartGivesItsStartAndDrawsNothing) {
+  std::mt19937_64 generator(3);
+  std::mt19937_64 untouched(3);
+  EXPECT_EQ(whole_in_range(generator, 3, 1), 3);
+  EXPECT_EQ(generator(), untouched());
 }
 
 TEST(QueuedRandom, RejectsAQueuedDrawOutsideTheRequestedRange) {

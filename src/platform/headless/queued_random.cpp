@@ -7,7 +7,7 @@
 namespace murk {
 
 int QueuedRandom::randi_range(int lo, int hi) {
-  if (ints_.empty()) return whole_in_range(generator_(), lo, hi);
+  if (ints_.empty()) return whole_in_range(generator_, lo, hi);
   const int value = ints_.front();
   ints_.pop_front();
   if ((value < lo || value > hi) && error_.empty()) {
