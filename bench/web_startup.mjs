@@ -19,7 +19,9 @@ if (!folder) {
 const runs = Number(runsText);
 
 // A home connection of 20 Mbit/s down with 40 ms round trips.
-const EMULATED = { offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 5e6 / 8 };
+const EMULATED = {
+  offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 5e6 / 8,
+};
 
 function bundle() {
   let raw = 0;
@@ -64,14 +66,15 @@ await browser.close();
 server.close();
 
 const { raw, served } = bundle();
-console.log(`Murkholm in the browser, ${new Date().toISOString().slice(0, 10)}, ${os.cpus().length} cores,` +
-            ` ${os.cpus()[0].model}; headless Chromium ${browser.version()}, SwiftShader WebGL;` +
-            ` medians of ${runs} runs`);
+console.log(`Murkholm in the browser, ${new Date().toISOString().slice(0, 10)},` +
+            ` ${os.cpus().length} cores, ${os.cpus()[0].model};` +
+            ` headless Chromium ${browser.version()}, SwiftShader WebGL; medians of ${runs} runs`);
 console.log();
 console.log(`whole bundle, raw                        ${mb(raw)} MB`);
 console.log(`whole bundle, served with gzip           ${mb(served)} MB`);
 console.log(`fetched before the opening banner        ${mb(fetched)} MB`);
 for (const [connection, label] of [['loopback', 'loopback'], ['emulated', '20 Mbit/s']]) {
-  console.log(`${label}: navigation to downloads done ${median(downloads[connection]).toFixed(0)} ms,` +
+  console.log(`${label}: navigation to downloads done` +
+              ` ${median(downloads[connection]).toFixed(0)} ms,` +
               ` to first frame ${median(figures[connection]).toFixed(0)} ms`);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game in a browser. SDL2, SDL2_image, SDL2_ttf, libwebp, freetype, HarfBuzz, libogg and
-# libvorbis are built once from Debian's source packages with Debian's emscripten and kept in the build
-# tree; then the game, its pictures and sounds and our page make a folder that any static web
-# server can serve.
+# libvorbis are built once from Debian's source packages with Debian's emscripten and kept in
+# the build tree; then the game, its pictures and sounds and our page make a folder that any
+# static web server can serve.
 #
 #   bash scripts/web.sh build   # build/web-game/ for players, build/web-test/ for the browser test
 #   bash scripts/web.sh serve   # builds, then serves build/web-game/ on http://localhost:8080/

@@ -36,8 +36,11 @@ function filesUnder(folder, prefix) {
   const found = [];
   for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
     const relative = `${prefix}${entry.name}`;
-    if (entry.isDirectory()) found.push(...filesUnder(path.join(folder, entry.name), `${relative}/`));
-    else found.push(relative);
+    if (entry.isDirectory()) {
+      found.push(...filesUnder(path.join(folder, entry.name), `${relative}/`));
+    } else {
+      found.push(relative);
+    }
   }
   return found.sort();
 }
@@ -90,12 +93,16 @@ const download = {
   later: laterFiles,
 };
 fs.writeFileSync(path.join(out, 'download.json'), `${JSON.stringify(download)}\n`);
-for (const page of ['index.html', 'page.js']) fs.copyFileSync(path.join(here, page), path.join(out, page));
+for (const page of ['index.html', 'page.js']) {
+  fs.copyFileSync(path.join(here, page), path.join(out, page));
+}
 fs.copyFileSync(path.join(assetRoot, PAGE_ICON), path.join(out, 'icon.png'));
 
 for (const name of fs.readdirSync(out)) {
   const file = path.join(out, name);
   const bytes = fs.readFileSync(file);
   const compressed = zlib.gzipSync(bytes, { level: 9 });
-  if (compressed.length <= bytes.length * (1 - WORTHWHILE_SAVING)) fs.writeFileSync(`${file}.gz`, compressed);
+  if (compressed.length <= bytes.length * (1 - WORTHWHILE_SAVING)) {
+    fs.writeFileSync(`${file}.gz`, compressed);
+  }
 }

@@ -24,7 +24,8 @@ import path from 'node:path';
 import { serve } from '../../web/serve.mjs';
 import { firstFrame, launchChromium } from './chromium.mjs';
 
-const [playersFolder, testFolder, scenarioFile, referenceFolder, out, tools] = process.argv.slice(2);
+const [playersFolder, testFolder, scenarioFile, referenceFolder, out, tools] =
+  process.argv.slice(2);
 if (!tools) {
   console.error('usage: node tests/web/browser_test.mjs PLAYERS TEST SCENARIO REFERENCE OUT TOOLS');
   process.exit(2);
@@ -48,6 +49,11 @@ function check(ok, what) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
   if (ok) passed += 1;
   else failed += 1;
+}
+
+// `what` and the `items`, for the end of a check's line; nothing when there are none.
+function listed(what, items) {
+  return items.length ? `; ${what}${what ? ': ' : ''}${items.join(' | ')}` : '';
 }
 
 function readScenario(file) {
@@ -103,7 +109,8 @@ async function playersPage(browser, url) {
   await page.waitForFunction(() => /MB/.test(document.getElementById('status').textContent));
   const loading = await page.locator('#status').textContent();
   await page.screenshot({ path: path.join(out, 'players-loading.png') });
-  check(/^Loading [\d.]+ of [\d.]+ MB$/.test(loading), `the loading bar tells the size ("${loading}")`);
+  check(/^Loading [\d.]+ of [\d.]+ MB$/.test(loading),
+    `the loading bar tells the size ("${loading}")`);
   releasePack();
 
   const { milliseconds, fetched } = await firstFrame(page);
@@ -123,10 +130,10 @@ async function playersPage(browser, url) {
       }
     }).map((file) => file.path);
   });
-  check(missing.length === 0,
-    `the later regions' pictures and music arrive while the game runs${missing.length ? `; missing: ${missing.join(', ')}` : ''}`);
+  check(missing.length === 0, 'the later regions\' pictures and music arrive while the game runs' +
+    listed('missing', missing));
   await page.screenshot({ path: path.join(out, 'players-banner.png') });
-  check(errors.length === 0, `no error on the players' page's console${errors.length ? `: ${errors.join(' | ')}` : ''}`);
+  check(errors.length === 0, `no error on the players' page's console${listed('', errors)}`);
   await page.close();
 }
 
@@ -150,7 +157,8 @@ async function plainMessages(browser, url) {
     await page.goto(url);
     await page.waitForLoadState('networkidle');
     const message = await page.locator('#message').textContent();
-    check(await page.locator('#message').isVisible() && new RegExp(`needs .*${feature}`).test(message) &&
+    check(await page.locator('#message').isVisible() &&
+          new RegExp(`needs .*${feature}`).test(message) &&
           !requested.some((name) => /\.(wasm|pack)$|download\.json/.test(name)),
       `without ${feature} the page says "${message}" and fetches nothing of the game`);
     await page.close();
@@ -161,7 +169,8 @@ async function plainMessages(browser, url) {
   await page.goto(url);
   await page.locator('#message').waitFor();
   const message = await page.locator('#message').textContent();
-  check(/could not be downloaded/.test(message) && await page.locator('#again').textContent() === 'Try again',
+  check(/could not be downloaded/.test(message) &&
+        await page.locator('#again').textContent() === 'Try again',
     `a download that fails says "${message}" and offers to try again`);
   await page.close();
 }
@@ -189,7 +198,8 @@ async function soundOnFirstPress(browser, url) {
   // A press on the backdrop, where no button is.
   const at = await pagePoint(page, { x: 960, y: 1040 });
   await page.mouse.click(at.x, at.y);
-  await page.waitForFunction(() => window.soundContexts.every((context) => context.state === 'running'),
+  await page.waitForFunction(
+    () => window.soundContexts.every((context) => context.state === 'running'),
     null, { timeout: 5000 }).catch(() => {});
   const after = await states();
   check(before.length > 0 && before.every((state) => state === 'suspended') &&
@@ -199,12 +209,16 @@ async function soundOnFirstPress(browser, url) {
 }
 
 async function testPage(browser, url, scenario, presses) {
-  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1, hasTouch: true });
+  const context = await browser.newContext({
+    viewport: VIEWPORT, deviceScaleFactor: 1, hasTouch: true,
+  });
   const page = await context.newPage();
   const errors = watchErrors(page);
   await page.goto(url);
-  await page.waitForFunction(() => window.Module && window.Module.calledRun, null, { timeout: 60000 });
-  check(await page.evaluate((seed) => window.Module._murkholm_test_start(seed), scenario.seed) === 0,
+  await page.waitForFunction(() => window.Module && window.Module.calledRun, null,
+    { timeout: 60000 });
+  check(await page.evaluate((seed) => window.Module._murkholm_test_start(seed),
+    scenario.seed) === 0,
     'the test build starts in the page');
 
   const shots = [];
@@ -212,7 +226,8 @@ async function testPage(browser, url, scenario, presses) {
   let fullscreenBeforeQuit = false;
   for (const step of scenario.steps) {
     if (step.action === 'run') {
-      await page.evaluate((frames) => window.Module._murkholm_test_run(frames), Number(step.argument));
+      await page.evaluate((frames) => window.Module._murkholm_test_run(frames),
+        Number(step.argument));
       await page.waitForFunction(() => window.Module._murkholm_test_frames_left() === 0);
     } else if (step.action === 'shot') {
       const file = path.join(out, `${step.argument}.png`);
@@ -224,7 +239,8 @@ async function testPage(browser, url, scenario, presses) {
         throw new Error(`presses.txt does not match the scenario at ${step.argument}`);
       }
       if (step.argument === 'MenuPanel/Quit') {
-        fullscreenBeforeQuit = await page.evaluate(() => document.fullscreenElement === document.documentElement);
+        fullscreenBeforeQuit = await page.evaluate(
+          () => document.fullscreenElement === document.documentElement);
       }
       const at = await pagePoint(page, pressed);
       if (step.action === 'click') await page.mouse.click(at.x, at.y);
@@ -245,7 +261,7 @@ async function testPage(browser, url, scenario, presses) {
     check(far <= MOST_FAR_PERCENT && mean <= MOST_MEAN,
       `${shot}: like the desktop picture (mean difference ${mean}, ${far}% of pixels far off)`);
   }
-  check(errors.length === 0, `no error on the test page's console${errors.length ? `: ${errors.join(' | ')}` : ''}`);
+  check(errors.length === 0, `no error on the test page's console${listed('', errors)}`);
   await context.close();
 }
 

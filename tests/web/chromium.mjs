@@ -23,8 +23,8 @@ export function launchChromium() {
   return chromium.launch({
     executablePath: findOnPath('chromium'),
     args: ['--headless', '--disable-gpu', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--no-first-run', '--enable-unsafe-swiftshader',
-      '--autoplay-policy=no-user-gesture-required'],
+      '--disable-component-update', '--disable-sync', '--no-first-run',
+      '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
   });
 }
 
