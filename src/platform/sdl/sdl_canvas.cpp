@@ -140,16 +140,22 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string asset_root)
 }
 
 SdlCanvas::~SdlCanvas() {
-  for (auto& [path, picture] : pictures_) {
-    if (!picture.placeholder) SDL_DestroyTexture(picture.texture);
-  }
-  if (placeholder_) SDL_DestroyTexture(placeholder_);
-  while (!lines_.empty()) evict_oldest_line();
+  drop_textures();
   for (auto& [key, font] : fonts_) {
     if (font) TTF_CloseFont(font);
   }
   if (TTF_WasInit()) TTF_Quit();
   IMG_Quit();
+}
+
+void SdlCanvas::drop_textures() {
+  for (auto& [path, picture] : pictures_) {
+    if (!picture.placeholder) SDL_DestroyTexture(picture.texture);
+  }
+  pictures_.clear();
+  if (placeholder_) SDL_DestroyTexture(placeholder_);
+  placeholder_ = nullptr;
+  while (!lines_.empty()) evict_oldest_line();
 }
 
 void SdlCanvas::draw_image(const std::string& path, Rect dst, Color tint, NineSlice slice) {

@@ -49,6 +49,10 @@ class SdlCanvas final : public Canvas {
   void push_clip(Rect area) override;
   void pop_clip() override;
 
+  // Forgets every texture (after the renderer lost them with its device); pictures and text
+  // are made again as they are drawn.
+  void drop_textures();
+
   // How many rendered lines of text are kept; it never exceeds LINE_CACHE_SIZE.
   std::size_t cached_lines() const { return lines_.size(); }
   static constexpr std::size_t LINE_CACHE_SIZE = 512;

@@ -23,6 +23,17 @@ SDL_Point first_window_size() {
 
 }  // namespace
 
+bool prepare_renderer(SDL_Renderer* renderer) {
+  // Read when each texture is made: pictures drawn at other than their size stay smooth.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  return SDL_RenderSetLogicalSize(renderer, LOGICAL_WIDTH, LOGICAL_HEIGHT) == 0;
+}
+
+void clear_to_background(SDL_Renderer* renderer) {
+  SDL_SetRenderDrawColor(renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+  SDL_RenderClear(renderer);
+}
+
 DesktopWindow::DesktopWindow() {
   if (!open()) {
     error_ = SDL_GetError();
@@ -52,16 +63,13 @@ bool DesktopWindow::open() {
   window_ = SDL_CreateWindow("Murkholm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                              size.y, SDL_WINDOW_RESIZABLE);
   if (!window_) return false;
-  // Read when each texture is made: pictures drawn at other than their size stay smooth.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   constexpr Uint32 RENDERERS[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
                                   SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
   for (const Uint32 flags : RENDERERS) {
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
     if (renderer_) break;
   }
-  if (!renderer_) return false;
-  return SDL_RenderSetLogicalSize(renderer_, LOGICAL_WIDTH, LOGICAL_HEIGHT) == 0;
+  return renderer_ && prepare_renderer(renderer_);
 }
 
 std::string DesktopWindow::renderer_name() const {
@@ -69,9 +77,14 @@ std::string DesktopWindow::renderer_name() const {
   return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
 
-void DesktopWindow::clear() {
-  SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-  SDL_RenderClear(renderer_);
+bool DesktopWindow::vsync() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+int DesktopWindow::refresh_rate() const {
+  SDL_DisplayMode mode{};
+  return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 }  // namespace murk

@@ -1,7 +1,8 @@
 // The desktop window, as the game and the benchmark's bare window both open it.
 // Implements: SDL start-up (video, audio, events), a resizable window sized to the display,
 // a vsync renderer with accelerated and software fallbacks, the letterboxed 1920x1080
-// logical screen with linear filtering, and the clear to the background colour.
+// logical screen with linear filtering, the clear to the background colour, and the display's
+// refresh rate.
 #pragma once
 #include <SDL.h>
 
@@ -11,6 +12,12 @@ namespace murk {
 
 inline constexpr int LOGICAL_WIDTH = 1920;
 inline constexpr int LOGICAL_HEIGHT = 1080;
+
+// Sets up a renderer as the game draws on it: the logical screen, letterboxed, and smooth
+// scaling for the textures made after it. False, with SDL's error set, when it cannot.
+bool prepare_renderer(SDL_Renderer* renderer);
+// Clears the whole target, letterbox bars included, to the background colour.
+void clear_to_background(SDL_Renderer* renderer);
 
 // One window with its renderer; it starts SDL and shuts it down again when it goes.
 class DesktopWindow {
@@ -26,9 +33,11 @@ class DesktopWindow {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   std::string renderer_name() const;  // the render driver that SDL chose
+  bool vsync() const;                 // whether a present waits for the display
+  // The display's refresh rate in hertz, or 0 when it does not say (as under Xvfb).
+  int refresh_rate() const;
 
-  // Clears the whole window, letterbox bars included, to the background colour.
-  void clear();
+  void clear() { clear_to_background(renderer_); }
   void present() { SDL_RenderPresent(renderer_); }
 
  private:
