@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Makes the screenshot tests' reference pictures anew from what the game draws now, after a
+# change of look on purpose. Look at every picture it writes before committing them.
+#
+#   scripts/update-screenshots.sh
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+cmake --preset default > /dev/null
+cmake --build --preset default -j8 --target murkholm_screenshot_tests > /dev/null
+MURKHOLM_UPDATE_SCREENSHOTS=1 build/default/murkholm_screenshot_tests
+git status --short tests/platform/sdl/screenshots

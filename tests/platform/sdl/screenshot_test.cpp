@@ -1,0 +1,108 @@
+// The game's screens as the desktop draws them, against committed reference pictures: the
+// software renderer gives the same pixels on every run, so any change to how a frame is
+// drawn that changes a single pixel shows here. Each screen is reached through the driver
+// harness, with exact time steps and queued draws, and drawn through the desktop's frame
+// painter at 960x540.
+//
+// After a change of look on purpose, make the references anew with
+//   scripts/update-screenshots.sh
+// and look at the pictures it wrote before committing them.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/driver.h"
+#include "core/records.h"
+#include "platform/sdl/frame_painter.h"
+#include "platform/sdl/window.h"
+
+namespace murk {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int WIDTH = 960;
+constexpr int HEIGHT = 540;
+
+class Screenshot : public testing::Test {
+ protected:
+  Screenshot()
+      : target_(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer_(SDL_CreateSoftwareRenderer(target_)) {
+    prepare_renderer(renderer_);
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, MURKHOLM_ASSET_ROOT "/");
+  }
+  ~Screenshot() override {
+    canvas_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(target_);
+    reset_records();
+  }
+
+  // Runs `script` through the driver, draws the screen and compares it with the reference
+  // picture `name`.png, or writes that picture when asked to make the references anew.
+  void expect_screen(const std::string& name, const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(driver_.run_script(in, out, err), 0) << err.str();
+    FramePainter painter(renderer_, *canvas_);
+    ASSERT_TRUE(painter.paint(driver_.host()));
+    SDL_RenderFlush(renderer_);
+
+    const fs::path reference = fs::path(MURKHOLM_SCREENSHOT_DIR) / (name + ".png");
+    if (std::getenv("MURKHOLM_UPDATE_SCREENSHOTS")) {
+      ASSERT_EQ(IMG_SavePNG(target_, reference.c_str()), 0) << IMG_GetError();
+      return;
+    }
+    SDL_Surface* loaded = IMG_Load(reference.c_str());
+    ASSERT_NE(loaded, nullptr) << reference << ": " << IMG_GetError()
+                               << "; scripts/update-screenshots.sh makes the references";
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(expected->w, WIDTH);
+    ASSERT_EQ(expected->h, HEIGHT);
+    const int differing = differing_pixels(expected);
+    SDL_FreeSurface(expected);
+    if (differing == 0) return;
+    const fs::path drawn = fs::path(MURKHOLM_SCREENSHOT_OUTPUT) / (name + ".png");
+    fs::create_directories(drawn.parent_path());
+    IMG_SavePNG(target_, drawn.c_str());
+    ADD_FAILURE() << differing << " pixels differ from " << reference << "; drawn: " << drawn;
+  }
+
+ private:
+  int differing_pixels(const SDL_Surface* expected) const {
+    int count = 0;
+    for (int y = 0; y < HEIGHT; ++y) {
+      const auto* got = static_cast<const Uint32*>(target_->pixels) + y * (target_->pitch / 4);
+      const auto* want = static_cast<const Uint32*>(expected->pixels) + y * (expected->pitch / 4);
+      for (int x = 0; x < WIDTH; ++x) count += (got[x] | 0xff000000) != (want[x] | 0xff000000);
+    }
+    return count;
+  }
+
+  Driver driver_;
+  SDL_Surface* target_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<SdlCanvas> canvas_;
+};
+
+TEST_F(Screenshot, MainScreenAtRest) { expect_screen("main-at-rest", "advance 0.2\n"); }
+
+TEST_F(Screenshot, Offers) { expect_screen("offers", "advance 3.5\n"); }
+
+// Switched on once the game's rooms can be entered: a giant rat at rest after its entrance.
+TEST_F(Screenshot, DISABLED_Fight) {
+  expect_screen("fight",
+                "advance 3.5\n"
+                "call Main.show_room ENEMY\n"
+                "advance 3\n");
+}
+
+}  // namespace
+}  // namespace murk
