@@ -8,6 +8,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 cmake --preset default > /dev/null
-cmake --build --preset default -j8 --target murkholm_screenshot_tests > /dev/null
-MURKHOLM_UPDATE_SCREENSHOTS=1 build/default/murkholm_screenshot_tests
+cmake --build --preset default -j8 --target murkholm_desktop_tests > /dev/null
+MURKHOLM_UPDATE_SCREENSHOTS=1 build/default/murkholm_desktop_tests --gtest_filter="Screenshot.*"
 git status --short tests/platform/sdl/screenshots

@@ -241,7 +241,10 @@ void SdlCanvas::apply_clip() {
 const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
   if (const auto found = pictures_.find(path); found != pictures_.end()) return found->second;
   Picture loaded;
-  if (SDL_Texture* texture = IMG_LoadTexture(renderer_, (asset_root_ + path).c_str())) {
+  const std::string file = asset_root_ + path;
+  const std::string unreadable = unreadable_file(file);
+  if (SDL_Texture* texture =
+          unreadable.empty() ? IMG_LoadTexture(renderer_, file.c_str()) : nullptr) {
     Uint32 format = 0;
     int w = 0;
     int h = 0;
@@ -249,7 +252,7 @@ const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
     loaded = {texture, {static_cast<double>(w), static_cast<double>(h)}, false,
               !SDL_ISPIXELFORMAT_ALPHA(format)};
   } else {
-    report_load_failure(path, IMG_GetError());
+    report_load_failure(path, unreadable.empty() ? IMG_GetError() : unreadable);
     loaded = {placeholder(), {PLACEHOLDER_CELLS, PLACEHOLDER_CELLS}, true};
   }
   return pictures_.emplace(path, loaded).first->second;
@@ -280,10 +283,13 @@ SdlCanvas::FontFile& SdlCanvas::font_file(bool bold) {
   if (file.read) return file;
   file.read = true;
   const std::string path = font_path(bold);
+  const std::string file_name = asset_root_ + path;
+  if (const std::string unreadable = unreadable_file(file_name); !unreadable.empty()) {
+    report_load_failure(path, unreadable);
+    return file;
+  }
   std::size_t size = 0;
-  // Opened apart from the load, whose own message for a missing file says nothing useful.
-  SDL_RWops* stream = SDL_RWFromFile((asset_root_ + path).c_str(), "rb");
-  void* bytes = stream ? SDL_LoadFile_RW(stream, &size, 1) : nullptr;
+  void* bytes = SDL_LoadFile(file_name.c_str(), &size);
   if (!bytes) {
     report_load_failure(path, SDL_GetError());
     return file;
@@ -294,20 +300,25 @@ SdlCanvas::FontFile& SdlCanvas::font_file(bool bold) {
   return file;
 }
 
+TTF_Font* SdlCanvas::open_face(bool bold, int pixel_size) {
+  FontFile& file = font_file(bold);
+  if (file.bytes.empty()) return nullptr;
+  TTF_Font* opened = TTF_OpenFontRW(
+      SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1, pixel_size);
+  // A file that is there but broken fails at every size: say so once and let it go.
+  if (!opened) {
+    report_load_failure(font_path(bold), TTF_GetError());
+    file.bytes.clear();
+  }
+  return opened;
+}
+
 TTF_Font* SdlCanvas::font(bool bold, int pixel_size) {
   const auto key = std::make_pair(bold, pixel_size);
   if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  FontFile& file = font_file(bold);
-  TTF_Font* opened = nullptr;
-  if (!file.bytes.empty()) {
-    opened = TTF_OpenFontRW(
-        SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1, pixel_size);
-    // A file that is there but broken fails at every size: say so once and let it go.
-    if (!opened) {
-      report_load_failure(font_path(bold), TTF_GetError());
-      file.bytes.clear();
-    }
-  }
+  // Without its own face a text takes the other weight's: the wrong weight, but legible.
+  TTF_Font* opened = open_face(bold, pixel_size);
+  if (!opened) opened = open_face(!bold, pixel_size);
   fonts_.emplace(key, opened);
   return opened;
 }

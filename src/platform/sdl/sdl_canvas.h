@@ -2,8 +2,9 @@
 // Implements: pictures (.webp, .png through SDL2_image) cached by asset path, a magenta and
 // black placeholder for a picture that cannot be loaded, tint and opacity through colour and
 // alpha modulation, nine-slice drawing, filled rectangles, a stack of intersected clips, and
-// text through SDL2_ttf (EB Garamond, regular and bold) with alignment, several lines, a soft
-// shadow and a bounded cache of rendered lines.
+// text through SDL2_ttf (EB Garamond, regular and bold, each standing in for the other when
+// its file is missing or broken) with alignment, several lines, a soft shadow and a bounded
+// cache of rendered lines.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -78,6 +79,7 @@ class SdlCanvas final : public Canvas {
   const Picture& picture(const std::string& path);
   SDL_Texture* placeholder();
   FontFile& font_file(bool bold);
+  TTF_Font* open_face(bool bold, int pixel_size);
   TTF_Font* font(bool bold, int pixel_size);
   Line* line(const std::string& text, TTF_Font* font, int pixel_size, bool bold, bool shadow);
   void evict_oldest_line();
