@@ -92,8 +92,9 @@ std::string decode(const std::string& file, Decoded& out) {
     }
   }
   ov_clear(&vorbis);  // closes the stream too
+  // A cut is the likelier cause of whatever else went wrong after the headers.
+  if (!ends_whole(file)) return "the file is cut short (truncated)";
   if (error.empty() && out.pcm.empty()) error = "it holds no sound";
-  if (error.empty() && !ends_whole(file)) error = "the file is cut short (truncated)";
   return error;
 }
 
