@@ -37,16 +37,18 @@ void RecordingCanvas::push_clip(Rect area) { record(Kind::PUSH_CLIP).area = area
 void RecordingCanvas::pop_clip() { record(Kind::POP_CLIP); }
 
 void RecordingCanvas::replay(Canvas& canvas) const {
-  for (const Call& call : calls_) {
-    switch (call.kind) {
-      case Kind::IMAGE: canvas.draw_image(call.words, call.area, call.color, call.slice); break;
-      case Kind::TEXT:
-        canvas.draw_text(call.words, call.style, call.area, call.scale, call.color);
-        break;
-      case Kind::FILL: canvas.fill_rect(call.area, call.color); break;
-      case Kind::PUSH_CLIP: canvas.push_clip(call.area); break;
-      case Kind::POP_CLIP: canvas.pop_clip(); break;
-    }
+  for (const Call& call : calls_) replay(call, canvas);
+}
+
+void RecordingCanvas::replay(const Call& call, Canvas& canvas) {
+  switch (call.kind) {
+    case Kind::IMAGE: canvas.draw_image(call.words, call.area, call.color, call.slice); break;
+    case Kind::TEXT:
+      canvas.draw_text(call.words, call.style, call.area, call.scale, call.color);
+      break;
+    case Kind::FILL: canvas.fill_rect(call.area, call.color); break;
+    case Kind::PUSH_CLIP: canvas.push_clip(call.area); break;
+    case Kind::POP_CLIP: canvas.pop_clip(); break;
   }
 }
 

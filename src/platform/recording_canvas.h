@@ -18,23 +18,12 @@ class RecordingCanvas final : public Canvas {
   void push_clip(Rect area) override;
   void pop_clip() override;
 
-  // Forgets every call, for the next frame.
-  void clear() { calls_.clear(); }
-  // Makes the recorded calls on `canvas`, in the order they were made.
-  void replay(Canvas& canvas) const;
-  std::size_t size() const { return calls_.size(); }
-
-  friend bool operator==(const RecordingCanvas& a, const RecordingCanvas& b) {
-    return a.calls_ == b.calls_;
-  }
-
- private:
   enum class Kind { IMAGE, TEXT, FILL, PUSH_CLIP, POP_CLIP };
   // One call; only the fields of its kind are set.
   struct Call {
     Kind kind = Kind::POP_CLIP;
     std::string words;  // the picture's path, or the text
-    Rect area;
+    Rect area;          // where it draws, or the clip
     Color color;
     NineSlice slice;
     TextStyle style;
@@ -42,6 +31,19 @@ class RecordingCanvas final : public Canvas {
     friend bool operator==(const Call& a, const Call& b) = default;
   };
 
+  // Forgets every call, for the next frame.
+  void clear() { calls_.clear(); }
+  const std::vector<Call>& calls() const { return calls_; }
+  std::size_t size() const { return calls_.size(); }
+  // Makes the recorded calls on `canvas`, in the order they were made.
+  void replay(Canvas& canvas) const;
+  static void replay(const Call& call, Canvas& canvas);
+
+  friend bool operator==(const RecordingCanvas& a, const RecordingCanvas& b) {
+    return a.calls_ == b.calls_;
+  }
+
+ private:
   Call& record(Kind kind);
 
   std::vector<Call> calls_;

@@ -28,7 +28,8 @@ class FrameLoop {
 
   // Everything must outlive the loop. With a `fixed_step` above 0 every frame advances the
   // game by that much and no tick waits, so tests run quickly and repeat exactly. A
-  // `before_frame` runs before each frame, after the tick's events.
+  // `before_frame` runs before each frame, after the tick's events. Presents once, while the
+  // window shows only the background, to find out whether it can be drawn in parts.
   FrameLoop(DesktopWindow& window, SdlCanvas& canvas, ScreenHost& host, FrameMeter& meter,
             double fixed_step = 0.0, Staging before_frame = {});
 

@@ -39,6 +39,15 @@ SDL_Rect covering(Rect r) {
           static_cast<int>(std::ceil(r.y + r.h)) - top};
 }
 
+// The smallest rectangle holding both; an empty rectangle holds nothing.
+Rect bounding(Rect a, Rect b) {
+  if (a.w <= 0.0 || a.h <= 0.0) return b;
+  if (b.w <= 0.0 || b.h <= 0.0) return a;
+  const double left = std::min(a.x, b.x);
+  const double top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
 std::string font_path(bool bold) {
   return std::string("assets/fonts/EBGaramond-") + (bold ? "Bold" : "Regular") + ".otf";
 }
@@ -158,6 +167,12 @@ void SdlCanvas::drop_textures() {
   while (!lines_.empty()) evict_oldest_line();
 }
 
+bool SdlCanvas::draws_opaque(const std::string& path, Color tint, NineSlice slice) {
+  if (tint.a < 1.0 || slice.margin > 0.0) return false;
+  const Picture& drawn = picture(path);
+  return drawn.opaque && !drawn.placeholder;
+}
+
 void SdlCanvas::draw_image(const std::string& path, Rect dst, Color tint, NineSlice slice) {
   if (tint.a <= 0.0) return;
   const Picture& drawn = picture(path);
@@ -177,9 +192,10 @@ void SdlCanvas::draw_image(const std::string& path, Rect dst, Color tint, NineSl
   }
 }
 
-void SdlCanvas::draw_text(const std::string& text, const TextStyle& style, Rect box, double scale,
-                          Color tint) {
-  if (tint.a <= 0.0 || text.empty()) return;
+template <class EachLine>
+void SdlCanvas::lay_out(const std::string& text, const TextStyle& style, Rect box, double scale,
+                        EachLine each_line) {
+  if (text.empty()) return;
   const int pixel_size = std::max(1, static_cast<int>(std::lround(style.size * scale)));
   TTF_Font* face = font(style.bold, pixel_size);
   if (!face) return;
@@ -192,19 +208,38 @@ void SdlCanvas::draw_text(const std::string& text, const TextStyle& style, Rect 
     const std::string part = text.substr(start, end == std::string::npos ? end : end - start);
     start = end == std::string::npos ? end : end + 1;
     if (part.empty()) continue;
-    Line* drawn = line(part, face, pixel_size, style.bold, style.shadow);
-    if (!drawn) continue;
+    const Line* laid = line(part, face, pixel_size, style.bold, style.shadow);
+    if (!laid) continue;
     double left = box.x;
-    if (style.align == Align::CENTER) left += (box.w - drawn->size.x) / 2.0;
-    if (style.align == Align::RIGHT) left += box.w - drawn->size.x;
-    if (style.shadow && drawn->shadow) {
-      const double pad = drawn->shadow_pad;
-      copy(drawn->shadow, nullptr,
-           {left + drop - pad, top + drop - pad, drawn->size.x + 2 * pad, drawn->size.y + 2 * pad},
-           {0.0, 0.0, 0.0, tint.a * SHADOW_OPACITY});
-    }
-    copy(drawn->text, nullptr, {left, top, drawn->size.x, drawn->size.y}, tint);
+    if (style.align == Align::CENTER) left += (box.w - laid->size.x) / 2.0;
+    if (style.align == Align::RIGHT) left += box.w - laid->size.x;
+    const double pad = laid->shadow_pad;
+    const bool shadowed = style.shadow && laid->shadow;
+    each_line(*laid, Rect{left, top, laid->size.x, laid->size.y},
+              shadowed ? Rect{left + drop - pad, top + drop - pad, laid->size.x + 2 * pad,
+                              laid->size.y + 2 * pad}
+                       : Rect{});
   }
+}
+
+void SdlCanvas::draw_text(const std::string& text, const TextStyle& style, Rect box, double scale,
+                          Color tint) {
+  if (tint.a <= 0.0) return;
+  lay_out(text, style, box, scale, [&](const Line& laid, Rect place, Rect shadow) {
+    if (shadow.w > 0.0) {
+      copy(laid.shadow, nullptr, shadow, {0.0, 0.0, 0.0, tint.a * SHADOW_OPACITY});
+    }
+    copy(laid.text, nullptr, place, tint);
+  });
+}
+
+Rect SdlCanvas::text_extent(const std::string& text, const TextStyle& style, Rect box,
+                            double scale) {
+  Rect extent;
+  lay_out(text, style, box, scale, [&extent](const Line&, Rect place, Rect shadow) {
+    extent = bounding(bounding(extent, place), shadow);
+  });
+  return extent;
 }
 
 void SdlCanvas::fill_rect(Rect dst, Color color) {

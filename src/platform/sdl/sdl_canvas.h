@@ -50,6 +50,14 @@ class SdlCanvas final : public Canvas {
   void push_clip(Rect area) override;
   void pop_clip() override;
 
+  // Where `draw_text` with these arguments puts pixels, shadows included; empty when it
+  // draws nothing.
+  Rect text_extent(const std::string& text, const TextStyle& style, Rect box, double scale);
+
+  // Whether `draw_image` with these arguments writes every pixel it covers whatever was
+  // there, as an opaque picture does unless it is faded or sliced.
+  bool draws_opaque(const std::string& path, Color tint, NineSlice slice);
+
   // Forgets every texture (after the renderer lost them with its device); pictures and text
   // are made again as they are drawn.
   void drop_textures();
@@ -83,6 +91,11 @@ class SdlCanvas final : public Canvas {
   TTF_Font* font(bool bold, int pixel_size);
   Line* line(const std::string& text, TTF_Font* font, int pixel_size, bool bold, bool shadow);
   void evict_oldest_line();
+  // Calls `each_line(line, where, shadow)` for each line `draw_text` draws; the shadow's
+  // rectangle is empty when the line has none.
+  template <class EachLine>
+  void lay_out(const std::string& text, const TextStyle& style, Rect box, double scale,
+               EachLine each_line);
   void copy(SDL_Texture* texture, const SDL_Rect* source, Rect dest, Color tint);
   void apply_clip();
 

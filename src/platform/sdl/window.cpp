@@ -34,6 +34,14 @@ void clear_to_background(SDL_Renderer* renderer) {
   SDL_RenderClear(renderer);
 }
 
+void fill_with_background(SDL_Renderer* renderer, Rect area) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+  const SDL_FRect filled{static_cast<float>(area.x), static_cast<float>(area.y),
+                         static_cast<float>(area.w), static_cast<float>(area.h)};
+  SDL_RenderFillRectF(renderer, &filled);
+}
+
 DesktopWindow::DesktopWindow() {
   if (!open()) {
     error_ = SDL_GetError();
@@ -80,6 +88,21 @@ std::string DesktopWindow::renderer_name() const {
 bool DesktopWindow::vsync() const {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+bool DesktopWindow::can_redraw_in_parts() {
+  if (renderer_name() == "software") return false;
+  // A shade off the background, one step of blue: nobody sees it for the one frame it shows.
+  SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b + 1, BACKGROUND.a);
+  SDL_RenderClear(renderer_);
+  present();
+  Uint32 pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  const bool read = SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0;
+  SDL_RenderSetLogicalSize(renderer_, LOGICAL_WIDTH, LOGICAL_HEIGHT);
+  const Uint32 shade = 0xff000000u | (BACKGROUND.r << 16) | (BACKGROUND.g << 8) | (BACKGROUND.b + 1u);
+  return read && pixel == shade;
 }
 
 int DesktopWindow::refresh_rate() const {

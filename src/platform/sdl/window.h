@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/geometry.h"
+
 namespace murk {
 
 inline constexpr int LOGICAL_WIDTH = 1920;
@@ -18,6 +20,9 @@ inline constexpr int LOGICAL_HEIGHT = 1080;
 bool prepare_renderer(SDL_Renderer* renderer);
 // Clears the whole target, letterbox bars included, to the background colour.
 void clear_to_background(SDL_Renderer* renderer);
+// Fills `area` of the logical screen with the background colour, as a clear would, within
+// the renderer's clip.
+void fill_with_background(SDL_Renderer* renderer, Rect area);
 
 // One window with its renderer; it starts SDL and shuts it down again when it goes.
 class DesktopWindow {
@@ -39,6 +44,13 @@ class DesktopWindow {
 
   void clear() { clear_to_background(renderer_); }
   void present() { SDL_RenderPresent(renderer_); }
+  // Whether a frame can be drawn only where it changed: the window still holds the last
+  // picture presented when the next frame begins (where a present copies the picture
+  // rather than swapping buffers), and the renderer's clip cuts a scaled picture exactly
+  // (the software renderer's scales the part within the clip anew, a shade apart). Found
+  // out by presenting a clear a shade off the background and reading back what is there;
+  // call it while the window shows only the background.
+  bool can_redraw_in_parts();
 
  private:
   bool open();

@@ -45,7 +45,7 @@ class FramePainterTest : public testing::Test {
         }) {
     prepare_renderer(renderer_);
     canvas_ = std::make_unique<SdlCanvas>(renderer_, "./");
-    painter_ = std::make_unique<FramePainter>(renderer_, *canvas_);
+    painter_ = std::make_unique<FramePainter>(renderer_, *canvas_, false);
   }
   ~FramePainterTest() override {
     painter_.reset();

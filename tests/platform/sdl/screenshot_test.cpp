@@ -10,10 +10,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/driver.h"
 #include "core/records.h"
@@ -50,7 +52,7 @@ class Screenshot : public testing::Test {
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(driver_.run_script(in, out, err), 0) << err.str();
-    FramePainter painter(renderer_, *canvas_);
+    FramePainter painter(renderer_, *canvas_, false);
     ASSERT_TRUE(painter.paint(driver_.host()));
     SDL_RenderFlush(renderer_);
 
@@ -95,6 +97,76 @@ class Screenshot : public testing::Test {
 TEST_F(Screenshot, MainScreenAtRest) { expect_screen("main-at-rest", "advance 0.2\n"); }
 
 TEST_F(Screenshot, Offers) { expect_screen("offers", "advance 3.5\n"); }
+
+// A window of SDL's offscreen video driver with an OpenGL renderer, where the machine has
+// one (Mesa's software rasteriser will do), drawn through a painter of its own.
+class GlWindow {
+ public:
+  explicit GlWindow(bool in_parts) {
+    window_ = SDL_CreateWindow("Murkholm", 0, 0, WIDTH, HEIGHT, 0);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) return;
+    prepare_renderer(renderer_);
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, MURKHOLM_ASSET_ROOT "/");
+    painter_ = std::make_unique<FramePainter>(renderer_, *canvas_, in_parts);
+  }
+  ~GlWindow() {
+    painter_.reset();
+    canvas_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+  }
+  bool is_open() const { return painter_ != nullptr; }
+  FramePainter& painter() { return *painter_; }
+
+  std::vector<Uint32> pixels() {
+    std::vector<Uint32> read(static_cast<std::size_t>(WIDTH * HEIGHT));
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(), WIDTH * 4);
+    return read;
+  }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<FramePainter> painter_;
+};
+
+// A painter that draws only the changed tiles, frame after frame, against one that draws
+// every frame whole, both on OpenGL, whose clips cut pictures exactly: the banner rising and
+// falling, the offers coming up, hovers, the healing sparkles and a descent.
+TEST(PaintedInParts, EveryFrameEqualsTheWholePicture) {
+  ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+  {
+    GlWindow parts(true);
+    GlWindow whole(false);
+    if (!parts.is_open() || !whole.is_open()) {
+      SDL_VideoQuit();
+      GTEST_SKIP() << "no OpenGL renderer here: " << SDL_GetError();
+    }
+    Driver driver;
+    std::ostringstream out;
+    for (int frame = 0; frame < 420; ++frame) {
+      if (frame == 230) driver.host().pointer_move({960, 440});
+      if (frame == 250) driver.host().pointer_move({1400, 440});
+      const char* line = frame == 270 ? "call Main.heal 1" : frame == 300 ? "call Main.descend" : "";
+      ASSERT_EQ(driver.run_line(line, out), Driver::Outcome::GOING_ON);
+      ASSERT_EQ(driver.run_line("frame 0.0166667", out), Driver::Outcome::GOING_ON);
+      whole.painter().spoil();
+      const bool drew = parts.painter().paint(driver.host());
+      if (!whole.painter().paint(driver.host()) || !drew) continue;
+      const std::vector<Uint32> a = parts.pixels();
+      const std::vector<Uint32> b = whole.pixels();
+      const auto differs = std::mismatch(a.begin(), a.end(), b.begin());
+      ASSERT_TRUE(differs.first == a.end())
+          << "frame " << frame << ", pixel " << (differs.first - a.begin()) % WIDTH << ","
+          << (differs.first - a.begin()) / WIDTH << std::hex << ": " << *differs.first << " in parts, "
+          << *differs.second << " whole";
+    }
+    reset_records();
+  }
+  SDL_VideoQuit();
+}
 
 // Switched on once the game's rooms can be entered: a giant rat at rest after its entrance.
 TEST_F(Screenshot, DISABLED_Fight) {
