@@ -40,6 +40,12 @@ void BusyFight::operator()(ScreenHost& host) {
     strike(main);
   }
   animate(main, now - last_blow_);
+  if (!main.root().at("Alert").shown) fall_banner(main);
+}
+
+void BusyFight::fall_banner(Main& main) {
+  label(main, "Alert").text = "Descending to\nLevel II";
+  main.world().start(main.animate_label(GlobalState::DOWN));
 }
 
 void BusyFight::set_up(Main& main) {
@@ -49,9 +55,6 @@ void BusyFight::set_up(Main& main) {
   for (const char* path : FLASH_LABELS) main.root().at(path).show();
   label(main, "RoomStage/Damage").text = "12";
   label(main, "RoomStage/PlayerDamage").text = "-3";
-  label(main, "Alert").text = "Descending to\nLevel II";
-  main.root().at("Alert").show();
-  main.world().start(main.animate_label(GlobalState::DOWN));
 }
 
 void BusyFight::strike(Main& main) {

@@ -19,6 +19,7 @@
 
 #include "app/driver.h"
 #include "core/records.h"
+#include "platform/particles.h"
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/window.h"
 
@@ -132,9 +133,22 @@ class GlWindow {
   std::unique_ptr<FramePainter> painter_;
 };
 
+// The room stage as a fight shows it, with bursts of blood and sparks, until fights can be
+// entered.
+void show_room_stage(Element& main) {
+  main.at("RoomChoice").hide();
+  for (const char* shown : {"RoomStage", "RoomStage/EnemySprite", "RoomStage/FogNew"}) {
+    main.at(shown).show();
+  }
+  for (const char* burst : {"RoomStage/Blood", "RoomStage/EnemyEffect0"}) {
+    static_cast<ParticleEmitter&>(main.at(burst)).set_emitting(true);
+  }
+}
+
 // A painter that draws only the changed tiles, frame after frame, against one that draws
 // every frame whole, both on OpenGL, whose clips cut pictures exactly: the banner rising and
-// falling, the offers coming up, hovers, the healing sparkles and a descent.
+// falling, the offers coming up, hovers, the healing sparkles, a descent, and the room stage
+// with its air, an enemy and bursts over it.
 TEST(PaintedInParts, EveryFrameEqualsTheWholePicture) {
   ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
   {
@@ -146,10 +160,11 @@ TEST(PaintedInParts, EveryFrameEqualsTheWholePicture) {
     }
     Driver driver;
     std::ostringstream out;
-    for (int frame = 0; frame < 420; ++frame) {
+    for (int frame = 0; frame < 460; ++frame) {
       if (frame == 230) driver.host().pointer_move({960, 440});
       if (frame == 250) driver.host().pointer_move({1400, 440});
       const char* line = frame == 270 ? "call Main.heal 1" : frame == 300 ? "call Main.descend" : "";
+      if (frame == 340) show_room_stage(driver.host().screen().root());
       ASSERT_EQ(driver.run_line(line, out), Driver::Outcome::GOING_ON);
       ASSERT_EQ(driver.run_line("frame 0.0166667", out), Driver::Outcome::GOING_ON);
       whole.painter().spoil();
