@@ -97,8 +97,8 @@ void print_bench_report(const FrameReport& report, const BenchRun& run) {
   const std::size_t warm_up = std::min(static_cast<std::size_t>(run.warm_up), ticks);
   std::printf("frames %zu\n", ticks - warm_up);
   std::printf("presented %zu\n", static_cast<std::size_t>(std::count(
-                                      report.presented.begin() + static_cast<long>(warm_up),
-                                      report.presented.end(), true)));
+                                     report.presented.begin() + static_cast<long>(warm_up),
+                                     report.presented.end(), true)));
   // From the start of the first measured tick to the start of the last one.
   if (ticks >= warm_up + 2) {
     const double wall = report.tick_wall_seconds.back() - report.tick_wall_seconds[warm_up];

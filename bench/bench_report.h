@@ -10,8 +10,8 @@ namespace murk {
 
 struct BenchRun {
   std::string scene = "offers";  // what the game's window shows; the bare window ignores it
-  int warm_up = 60;   // ticks run before measuring: the first ones load every picture
-  int frames = 600;   // ticks measured after the warm-up
+  int warm_up = 60;              // ticks run before measuring: the first ones load every picture
+  int frames = 600;              // ticks measured after the warm-up
   // When the process was started, from --launched-at with seconds since the epoch (as
   // bash's EPOCHREALTIME gives them); without it no start-up times are printed.
   std::optional<std::chrono::system_clock::time_point> launched;

@@ -12,9 +12,9 @@ namespace {
 constexpr double START = 3.5;  // the start-up's banner has gone and the offers are up
 constexpr double BLOW_INTERVAL = 0.6;
 
-constexpr const char* SHOWN[] = {"RoomStage",     "RoomStage/EnemySprite", "RoomStage/FogNew",
-                                 "EnemyStats",    "CombatOptions",         "RoomStage/Damage",
-                                 "RoomStage/PlayerDamage"};
+constexpr const char* SHOWN[] = {"RoomStage",        "RoomStage/EnemySprite",
+                                 "EnemyStats",       "CombatOptions",
+                                 "RoomStage/Damage", "RoomStage/PlayerDamage"};
 constexpr const char* BURSTS[] = {"RoomStage/Blood", "RoomStage/EnemyEffect0",
                                   "PlayerStats/HpBar/HealEffect",
                                   "PlayerStats/StaminaBar/HealEffect", "PlayerStats/LevelEffect"};
@@ -65,7 +65,8 @@ void BusyFight::strike(Main& main) {
 
 void BusyFight::animate(Main& main, double since_blow) {
   const double part = since_blow / BLOW_INTERVAL;
-  for (const char* path : SWELLING) main.root().at(path).scale = {1.0 + 0.5 * part, 1.0 + 0.5 * part};
+  for (const char* path : SWELLING)
+    main.root().at(path).scale = {1.0 + 0.5 * part, 1.0 + 0.5 * part};
   main.root().at("RoomStage/Damage").position.y = 128 - 80 * part;
   main.root().at("RoomStage/PlayerDamage").position.y = 420 - 60 * part;
   for (const char* path : FLASH_LABELS) main.root().at(path).set_opacity(1.0 - part);

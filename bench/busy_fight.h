@@ -7,7 +7,8 @@ namespace murk {
 class Main;
 
 // Call it before each frame of a main screen. Once the start-up is over it shows the room
-// stage with the region's air and both fogs, the enemy, its stats and the combat options,
+// stage with the region's air and its fog (the fog toggle's second layer off, as a fight
+// starts), the enemy, its stats and the combat options,
 // and a banner falling, again as soon as it has gone; then every blow sets off every
 // feedback effect at once: blood, the enemy's sparks, the hit effect and the critical
 // indicator swelling, both damage numbers rising, the flash labels of both sides fading,

@@ -58,7 +58,8 @@ printf '%-52s %10s %10s %7s\n' "" "bare SDL2" "game" "ratio"
 while IFS='|' read -r scene name label; do
   bare=$(median "$name" bare)
   game=$(median "$name" "$scene")
-  ratio=$(awk -v b="$bare" -v g="$game" 'BEGIN { if (b + 0 > 0 && g != "-") printf "%.2f", g / b; else print "-" }')
+  ratio=$(awk -v b="$bare" -v g="$game" \
+    'BEGIN { if (b + 0 > 0 && g != "-") printf "%.2f", g / b; else print "-" }')
   printf '%-52s %10s %10s %7s\n' "$label" "$bare" "$game" "$ratio"
 done <<'ROWS'
 offers|cpu_percent|idle at the offers, cpu % of one core

@@ -69,8 +69,8 @@ std::vector<PlacedDraw> place_draws(const RecordingCanvas& recording, Vec2 scree
       case Kind::TEXT: {
         Rect touched;
         if (call.color.a > 0.0) {
-          touched = intersection(call.kind == Kind::TEXT ? text_extent(call) : call.area,
-                                 clips.back());
+          touched =
+              intersection(call.kind == Kind::TEXT ? text_extent(call) : call.area, clips.back());
         }
         placed.push_back({i, clips.back(), touched});
         break;
@@ -93,9 +93,11 @@ void ChangedArea::mark(Rect touched) {
     return std::clamp(static_cast<int>(std::floor(at / tile_)), 0, count);
   };
   const int left = tile_at(touched.x, columns_);
-  const int right = std::clamp(static_cast<int>(std::ceil((touched.x + touched.w) / tile_)), 0, columns_);
+  const int right =
+      std::clamp(static_cast<int>(std::ceil((touched.x + touched.w) / tile_)), 0, columns_);
   const int top = tile_at(touched.y, rows_);
-  const int bottom = std::clamp(static_cast<int>(std::ceil((touched.y + touched.h) / tile_)), 0, rows_);
+  const int bottom =
+      std::clamp(static_cast<int>(std::ceil((touched.y + touched.h) / tile_)), 0, rows_);
   for (int row = top; row < bottom; ++row) {
     for (int column = left; column < right; ++column) {
       const auto at = static_cast<std::size_t>(row * columns_ + column);

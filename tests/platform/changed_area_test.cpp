@@ -41,6 +41,10 @@ std::set<std::pair<int, int>> changed_tiles(const Frame& before, const Frame& af
 
 void backdrop(Canvas& c) { c.draw_image("backdrop", {0, 0, 320, 160}, WHITE, {}); }
 void square_at(Canvas& c, double x, double y) { c.draw_image("square", {x, y, 20, 20}, WHITE, {}); }
+void two_squares(Canvas& c, const char* first, const char* second) {
+  c.draw_image(first, {0, 0, 20, 20}, WHITE, {});
+  c.draw_image(second, {0, 0, 20, 20}, WHITE, {});
+}
 
 TEST(ChangedArea, OnlyTheTilesOfWhatChanged) {
   using Tiles = std::set<std::pair<int, int>>;
@@ -62,10 +66,8 @@ TEST(ChangedArea, OnlyTheTilesOfWhatChanged) {
        [](Canvas& c) { backdrop(c); square_at(c, 5, 5); square_at(c, 200, 100); }, {{0, 0}}},
       {"a square taken away", [](Canvas& c) { backdrop(c); square_at(c, 120, 5); },
        [](Canvas& c) { backdrop(c); }, {{3, 0}, {4, 0}}},
-      {"two overlapping squares swapped",
-       [](Canvas& c) { c.draw_image("a", {0, 0, 20, 20}, WHITE, {}); c.draw_image("b", {0, 0, 20, 20}, WHITE, {}); },
-       [](Canvas& c) { c.draw_image("b", {0, 0, 20, 20}, WHITE, {}); c.draw_image("a", {0, 0, 20, 20}, WHITE, {}); },
-       {{0, 0}}},
+      {"two overlapping squares swapped", [](Canvas& c) { two_squares(c, "a", "b"); },
+       [](Canvas& c) { two_squares(c, "b", "a"); }, {{0, 0}}},
       {"the same square under another clip",
        [](Canvas& c) { c.push_clip({0, 0, 320, 160}); square_at(c, 40, 40); c.pop_clip(); },
        [](Canvas& c) { c.push_clip({0, 0, 50, 160}); square_at(c, 40, 40); c.pop_clip(); },

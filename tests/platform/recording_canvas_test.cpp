@@ -13,8 +13,8 @@ namespace {
 void draw_frame(Canvas& canvas, const std::function<void(Canvas&)>& vary = {}) {
   canvas.draw_image("assets/ui/panel.webp", {10, 20, 300, 200}, WHITE, NineSlice{40, 1});
   canvas.push_clip({0, 0, 500, 400});
-  canvas.draw_text("Giant Rat", TextStyle{.size = 36, .align = Align::CENTER}, {0, 0, 360, 60},
-                   1.0, WHITE);
+  canvas.draw_text("Giant Rat", TextStyle{.size = 36, .align = Align::CENTER}, {0, 0, 360, 60}, 1.0,
+                   WHITE);
   canvas.fill_rect({0, 0, 1920, 1080}, {0, 0, 0, 0.5});
   if (vary) vary(canvas);
   canvas.pop_clip();
@@ -40,14 +40,23 @@ TEST(RecordingCanvas, AnyChangedArgumentMakesAnotherPicture) {
   const Case cases[] = {
       {"another picture", [](Canvas& c) { c.draw_image("assets/ui/card.webp", {}, WHITE, {}); }},
       {"moved by a fraction",
-       [](Canvas& c) { c.draw_image("assets/ui/panel.webp", {0.5, 0, 1, 1}, WHITE, {}); }},
-      {"faded", [](Canvas& c) { c.draw_image("assets/ui/panel.webp", {}, {1, 1, 1, 0.99}, {}); }},
-      {"sliced", [](Canvas& c) { c.draw_image("assets/ui/panel.webp", {}, WHITE, {12, 1}); }},
+       [](Canvas& c) {
+         c.draw_image("assets/ui/panel.webp", {0.5, 0, 1, 1}, WHITE, {});
+       }},
+      {"faded",
+       [](Canvas& c) {
+         c.draw_image("assets/ui/panel.webp", {}, {1, 1, 1, 0.99}, {});
+       }},
+      {"sliced",
+       [](Canvas& c) {
+         c.draw_image("assets/ui/panel.webp", {}, WHITE, {12, 1});
+       }},
       {"other text", [](Canvas& c) { c.draw_text("FPS: 61", {}, {}, 1.0, WHITE); }},
       {"bold text", [](Canvas& c) { c.draw_text("FPS: 60", {.bold = true}, {}, 1.0, WHITE); }},
       {"text scaled", [](Canvas& c) { c.draw_text("FPS: 60", {}, {}, 0.5, WHITE); }},
       {"a fill", [](Canvas& c) { c.fill_rect({}, WHITE); }},
-      {"a clip", [](Canvas& c) {
+      {"a clip",
+       [](Canvas& c) {
          c.push_clip({});
          c.pop_clip();
        }},

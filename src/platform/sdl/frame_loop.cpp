@@ -18,8 +18,8 @@ constexpr double SHORTEST_PRESENTING_TICK = 0.25;
 
 }  // namespace
 
-FrameLoop::FrameLoop(DesktopWindow& window, SdlCanvas& canvas, ScreenHost& host,
-                     FrameMeter& meter, double fixed_step, Staging before_frame)
+FrameLoop::FrameLoop(DesktopWindow& window, SdlCanvas& canvas, ScreenHost& host, FrameMeter& meter,
+                     double fixed_step, Staging before_frame)
     : window_(window),
       canvas_(canvas),
       host_(host),
@@ -54,7 +54,8 @@ bool FrameLoop::tick() {
   if (presenting) {
     window_.present();
     const Uint64 now = SDL_GetPerformanceCounter();
-    if (presented_) period_.presents_apart(static_cast<double>(now - last_present_) / counter_rate_);
+    if (presented_)
+      period_.presents_apart(static_cast<double>(now - last_present_) / counter_rate_);
     last_present_ = now;
   }
   presented_ = presenting;

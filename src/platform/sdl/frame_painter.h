@@ -18,9 +18,9 @@ namespace murk {
 // pixels, and most frames of a turn-based game show much of what the last one showed. The
 // same canvas calls with the same arguments make the same picture, so a frame whose calls
 // equal the last drawn one is not drawn at all; where the target keeps its picture from one
-// present to the next and clips exactly, a frame that differs is drawn again only in the tiles where it can
-// differ (ChangedArea): each is cleared and gets every draw that touches it, clipped to it,
-// so its pixels are the very ones a whole drawing would make.
+// present to the next and clips exactly, a frame that differs is drawn again only in the tiles
+// where it can differ (ChangedArea): each is cleared and gets every draw that touches it, clipped
+// to it, so its pixels are the very ones a whole drawing would make.
 class FramePainter {
  public:
   // Draws on `renderer` through `canvas`, which draws on the same renderer; both must

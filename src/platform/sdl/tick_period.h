@@ -24,8 +24,8 @@ class TickPeriod {
   static constexpr double UNKNOWN_REFRESH_RATE = 60.0;
 
  private:
-  static constexpr std::size_t KEPT = 15;    // the median of the last ones counts
-  static constexpr std::size_t NEEDED = 5;   // before that, the display's word counts
+  static constexpr std::size_t KEPT = 15;   // the median of the last ones counts
+  static constexpr std::size_t NEEDED = 5;  // before that, the display's word counts
 
   double reported_;
   double period_;

@@ -99,9 +99,11 @@ bool DesktopWindow::can_redraw_in_parts() {
   Uint32 pixel = 0;
   const SDL_Rect corner{0, 0, 1, 1};
   SDL_RenderSetLogicalSize(renderer_, 0, 0);
-  const bool read = SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0;
+  const bool read =
+      SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0;
   SDL_RenderSetLogicalSize(renderer_, LOGICAL_WIDTH, LOGICAL_HEIGHT);
-  const Uint32 shade = 0xff000000u | (BACKGROUND.r << 16) | (BACKGROUND.g << 8) | (BACKGROUND.b + 1u);
+  const Uint32 shade =
+      0xff000000u | (BACKGROUND.r << 16) | (BACKGROUND.g << 8) | (BACKGROUND.b + 1u);
   return read && pixel == shade;
 }
 

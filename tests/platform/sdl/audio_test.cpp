@@ -152,8 +152,9 @@ TEST_F(AudioTest, WithoutADeviceEverythingIsSilent) {
 TEST_F(AudioTest, SoundThatCannotBeLoadedIsNamedOnceAndStaysSilent) {
   std::ofstream(root_ / "assets/audio/broken.ogg") << "not a sound at all";
   std::ofstream(root_ / "assets/audio/empty.ogg");
-  write_tone(root_ / "assets/audio/cut.ogg", 2.0);
-  fs::resize_file(root_ / "assets/audio/cut.ogg", fs::file_size(root_ / "assets/audio/cut.ogg") / 2);
+  const fs::path cut = root_ / "assets/audio/cut.ogg";
+  write_tone(cut, 2.0);
+  fs::resize_file(cut, fs::file_size(cut) / 2);
   struct Case {
     const char* path;
     const char* reason;

@@ -65,7 +65,8 @@ TEST(BadAssets, EachBrokenFileIsNamedOnceAndTheOpeningPlaysOn) {
       {"assets/audio/descending_footsteps.ogg", Damage::GARBAGE, "not Ogg Vorbis"},
       {"assets/fonts/EBGaramond-Bold.otf", Damage::MISSING, "No such file"},
   };
-  const fs::path root = fs::temp_directory_path() / ("murkholm-bad-assets-" + std::to_string(getpid()));
+  const fs::path root =
+      fs::temp_directory_path() / ("murkholm-bad-assets-" + std::to_string(getpid()));
   fs::remove_all(root);
   fs::create_directories(root);
   fs::copy(fs::path(MURKHOLM_ASSET_ROOT) / "assets", root / "assets", fs::copy_options::recursive);
@@ -88,10 +89,12 @@ TEST(BadAssets, EachBrokenFileIsNamedOnceAndTheOpeningPlaysOn) {
     before = now;
   };
   testing::internal::CaptureStderr();
-  const int status = run_desktop(
-      [](Services& services) { return std::make_unique<Main>(services); },
-      {.frame_limit = 480, .asset_root = root.string() + "/", .fixed_step = 1.0 / 60,
-       .before_frame = play});
+  const int status =
+      run_desktop([](Services& services) { return std::make_unique<Main>(services); },
+                  {.frame_limit = 480,
+                   .asset_root = root.string() + "/",
+                   .fixed_step = 1.0 / 60,
+                   .before_frame = play});
   const std::string messages = testing::internal::GetCapturedStderr();
   fs::remove_all(root);
 

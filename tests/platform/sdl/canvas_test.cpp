@@ -323,7 +323,8 @@ TEST_F(CanvasTest, EachWeightStandsInForAMissingOrBrokenOther) {
     canvas_.reset();
     fs::remove_all(root_ / "assets" / "fonts");
     install_fonts();
-    const fs::path face = root_ / "assets" / "fonts" / ("EBGaramond-" + std::string(c.weight) + ".otf");
+    const fs::path face =
+        root_ / "assets" / "fonts" / ("EBGaramond-" + std::string(c.weight) + ".otf");
     if (c.missing) {
       fs::remove(face);
     } else {

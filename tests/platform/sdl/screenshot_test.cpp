@@ -163,7 +163,9 @@ TEST(PaintedInParts, EveryFrameEqualsTheWholePicture) {
     for (int frame = 0; frame < 460; ++frame) {
       if (frame == 230) driver.host().pointer_move({960, 440});
       if (frame == 250) driver.host().pointer_move({1400, 440});
-      const char* line = frame == 270 ? "call Main.heal 1" : frame == 300 ? "call Main.descend" : "";
+      const char* line = frame == 270   ? "call Main.heal 1"
+                         : frame == 300 ? "call Main.descend"
+                                        : "";
       if (frame == 340) show_room_stage(driver.host().screen().root());
       ASSERT_EQ(driver.run_line(line, out), Driver::Outcome::GOING_ON);
       ASSERT_EQ(driver.run_line("frame 0.0166667", out), Driver::Outcome::GOING_ON);
@@ -175,8 +177,8 @@ TEST(PaintedInParts, EveryFrameEqualsTheWholePicture) {
       const auto differs = std::mismatch(a.begin(), a.end(), b.begin());
       ASSERT_TRUE(differs.first == a.end())
           << "frame " << frame << ", pixel " << (differs.first - a.begin()) % WIDTH << ","
-          << (differs.first - a.begin()) / WIDTH << std::hex << ": " << *differs.first << " in parts, "
-          << *differs.second << " whole";
+          << (differs.first - a.begin()) / WIDTH << std::hex << ": " << *differs.first
+          << " in parts, " << *differs.second << " whole";
     }
     reset_records();
   }
