@@ -49,8 +49,7 @@ int run_desktop(const ScreenHost::Builder& build, const DesktopOptions& options)
     return 1;
   }
   FrameMeter meter(options.report);
-  window.clear();
-  window.present();
+  const bool in_parts = window.present_blank();
   meter.blank_presented(window.renderer_name());
 
   const std::string root = options.asset_root.empty() ? executable_folder() : options.asset_root;
@@ -60,7 +59,7 @@ int run_desktop(const ScreenHost::Builder& build, const DesktopOptions& options)
   ClockSeededRandom random;
   // Declared after the audio: the screen's voices go before the audio does.
   ScreenHost host(audio, random, build);
-  FrameLoop loop(window, canvas, host, meter, options.fixed_step, options.before_frame);
+  FrameLoop loop(window, canvas, host, meter, in_parts, options.fixed_step, options.before_frame);
   for (int tick = 0; options.frame_limit == 0 || tick < options.frame_limit; ++tick) {
     if (!loop.tick() || !loop.wait_for_next_tick()) break;
   }

@@ -19,14 +19,14 @@ constexpr double SHORTEST_PRESENTING_TICK = 0.25;
 }  // namespace
 
 FrameLoop::FrameLoop(DesktopWindow& window, SdlCanvas& canvas, ScreenHost& host, FrameMeter& meter,
-                     double fixed_step, Staging before_frame)
+                     bool in_parts, double fixed_step, Staging before_frame)
     : window_(window),
       canvas_(canvas),
       host_(host),
       meter_(meter),
       fixed_step_(fixed_step),
       before_frame_(std::move(before_frame)),
-      painter_(window.renderer(), canvas, window.can_redraw_in_parts()),
+      painter_(window.renderer(), canvas, in_parts),
       period_(window.refresh_rate()),
       vsync_(window.vsync()),
       counter_rate_(static_cast<double>(SDL_GetPerformanceFrequency())),

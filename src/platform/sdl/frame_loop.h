@@ -26,12 +26,12 @@ class FrameLoop {
  public:
   using Staging = std::function<void(ScreenHost&)>;
 
-  // Everything must outlive the loop. With a `fixed_step` above 0 every frame advances the
-  // game by that much and no tick waits, so tests run quickly and repeat exactly. A
-  // `before_frame` runs before each frame, after the tick's events. Presents once, while the
-  // window shows only the background, to find out whether it can be drawn in parts.
+  // Everything must outlive the loop. `in_parts` is what the window's `present_blank` said.
+  // With a `fixed_step` above 0 every frame advances the game by that much and no tick
+  // waits, so tests run quickly and repeat exactly. A `before_frame` runs before each frame,
+  // after the tick's events.
   FrameLoop(DesktopWindow& window, SdlCanvas& canvas, ScreenHost& host, FrameMeter& meter,
-            double fixed_step = 0.0, Staging before_frame = {});
+            bool in_parts, double fixed_step = 0.0, Staging before_frame = {});
 
   // The waiting events, the game's frame, and the picture, presented when it changed. False
   // once the window is closed or the screen asked to quit.

@@ -25,7 +25,7 @@ class FramePainter {
  public:
   // Draws on `renderer` through `canvas`, which draws on the same renderer; both must
   // outlive the painter. `in_parts`: the target still holds the last picture drawn when
-  // the next frame begins, and its clips cut exactly (DesktopWindow::can_redraw_in_parts).
+  // the next frame begins, and its clips cut exactly (DesktopWindow::present_blank).
   FramePainter(SDL_Renderer* renderer, SdlCanvas& canvas, bool in_parts);
 
   // Records what `host` draws and draws what changed since the last picture, or all of it

@@ -90,12 +90,12 @@ bool DesktopWindow::vsync() const {
   return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
-bool DesktopWindow::can_redraw_in_parts() {
-  if (renderer_name() == "software") return false;
-  // A shade off the background, one step of blue: nobody sees it for the one frame it shows.
+bool DesktopWindow::present_blank() {
+  // A shade off the background, one step of blue: nobody sees it for the frames it shows.
   SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b + 1, BACKGROUND.a);
   SDL_RenderClear(renderer_);
   present();
+  if (renderer_name() == "software") return false;
   Uint32 pixel = 0;
   const SDL_Rect corner{0, 0, 1, 1};
   SDL_RenderSetLogicalSize(renderer_, 0, 0);

@@ -44,13 +44,13 @@ class DesktopWindow {
 
   void clear() { clear_to_background(renderer_); }
   void present() { SDL_RenderPresent(renderer_); }
-  // Whether a frame can be drawn only where it changed: the window still holds the last
+  // Presents the first picture, the background while the game loads, and returns whether
+  // frames can then be drawn only where they change: the window still holds the last
   // picture presented when the next frame begins (where a present copies the picture
   // rather than swapping buffers), and the renderer's clip cuts a scaled picture exactly
-  // (the software renderer's scales the part within the clip anew, a shade apart). Found
-  // out by presenting a clear a shade off the background and reading back what is there;
-  // call it while the window shows only the background.
-  bool can_redraw_in_parts();
+  // (the software renderer's scales the part within the clip anew, a shade apart). The
+  // background is presented a shade off, so that reading it back tells.
+  bool present_blank();
 
  private:
   bool open();
