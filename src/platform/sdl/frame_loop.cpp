@@ -53,10 +53,8 @@ bool FrameLoop::tick() {
   const bool presenting = !hidden_ && painter_.paint(host_);
   if (presenting) {
     window_.present();
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (presented_)
-      period_.presents_apart(static_cast<double>(now - last_present_) / counter_rate_);
-    last_present_ = now;
+    if (presented_) period_.presents_apart(seconds_since(last_present_));
+    last_present_ = SDL_GetPerformanceCounter();
   }
   presented_ = presenting;
   meter_.end_frame(presenting);
