@@ -12,6 +12,9 @@ packages=(
   fonts-ebgaramond
   # the asset pipeline: SVG rendering, WebP and Ogg Vorbis encoding, contact sheet
   librsvg2-bin webp vorbis-tools imagemagick
+  # the Debian package (CPack reads the binary with file, its dependencies with
+  # dpkg-shlibdeps) and the checks of its desktop entry and AppStream metainfo
+  dpkg-dev file desktop-file-utils appstream
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libwebp-dev
   # the portability check of the game layer

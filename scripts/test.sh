@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds every preset and runs every test: the unit tests, the
-# driver scripts, the asset checks (default preset) and the sanitizer build (asan preset),
-# then the portability build for the browser. Exits non-zero on any failure.
+# driver scripts, the asset checks and the installed tree (default preset) and the sanitizer
+# build (asan preset), then the Debian package and the portability build for the browser.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,8 @@ for preset in default asan; do
   echo "== $preset: tests"
   ctest --preset "$preset" -j"$jobs" || status=1
 done
+echo "== package: the Debian package, installed and started"
+bash scripts/package-check.sh || status=1
 echo "== web: portability build"
 bash scripts/web-check.sh || status=1
 exit $status

@@ -9,5 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 cmake --preset default > /dev/null
 cmake --build --preset default -j8 --target murkholm_desktop_tests > /dev/null
-MURKHOLM_UPDATE_SCREENSHOTS=1 build/default/murkholm_desktop_tests --gtest_filter="Screenshot.*"
+# Through CTest, which runs each test in a process of its own, as the tests run: particles
+# take their motion from the order in which a process builds its emitters.
+MURKHOLM_UPDATE_SCREENSHOTS=1 ctest --preset default -R '^Screenshot\.'
+
 git status --short tests/platform/sdl/screenshots

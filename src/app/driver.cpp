@@ -74,10 +74,59 @@ std::string escaped(const std::string& text) {
 
 const char* truth(bool value) { return value ? "true" : "false"; }
 
+// The whole-number fields that the main screen and its child screens hold.
 int* main_field(Main& main, std::string_view name) {
-  if (name == "Main.double_strike_attacks_left") return &main.double_strike_attacks_left;
-  if (name == "Main.whirlwind_attacks_left") return &main.whirlwind_attacks_left;
+  LevelUp& level_up = main.level_up();
+  Skills& skills = main.skills();
+  LootSelection& loot = main.loot_selection();
+  const std::pair<std::string_view, int*> fields[] = {
+      {"Main.double_strike_attacks_left", &main.double_strike_attacks_left},
+      {"Main.whirlwind_attacks_left", &main.whirlwind_attacks_left},
+      {"LevelUp.current_level_strength", &level_up.current_level_strength},
+      {"LevelUp.current_level_dexterity", &level_up.current_level_dexterity},
+      {"LevelUp.current_level_vitality", &level_up.current_level_vitality},
+      {"LevelUp.current_level_endurance", &level_up.current_level_endurance},
+      {"Skills.current_level_quick_strike", &skills.current_level_quick_strike},
+      {"Skills.current_level_bash", &skills.current_level_bash},
+      {"Skills.current_level_double_strike", &skills.current_level_double_strike},
+      {"Skills.current_level_critical_strike", &skills.current_level_critical_strike},
+      {"Skills.current_level_whirlwind", &skills.current_level_whirlwind},
+      {"Skills.current_level_focus", &skills.current_level_focus},
+      {"Skills.current_level_critical_eye", &skills.current_level_critical_eye},
+      {"Skills.current_level_iron_skin", &skills.current_level_iron_skin},
+      {"Skills.current_level_deadly_aura", &skills.current_level_deadly_aura},
+      {"Skills.current_level_regenerator", &skills.current_level_regenerator},
+      {"LootSelection.new_weapon_type", &loot.new_weapon_type},
+      {"LootSelection.new_weapon_ore_type", &loot.new_weapon_ore_type},
+      {"LootSelection.new_armor_type", &loot.new_armor_type},
+      {"LootSelection.new_armor_ore_type", &loot.new_armor_ore_type},
+      {"LootSelection.item_type", &loot.item_type},
+  };
+  for (const auto& [field, value] : fields) {
+    if (field == name) return value;
+  }
   return nullptr;
+}
+
+// The only screen fields a script may write: the multi-strike counters.
+bool writable_main_field(std::string_view name) { return name.substr(0, 5) == "Main."; }
+
+std::optional<double> shake_field(const ScreenShake& shake, std::string_view name) {
+  const std::pair<std::string_view, double> fields[] = {
+      {"ScreenShake._duration", shake._duration},
+      {"ScreenShake._period_in_ms", shake._period_in_ms},
+      {"ScreenShake._amplitude", shake._amplitude},
+      {"ScreenShake._timer", shake._timer},
+      {"ScreenShake._last_shook_timer", shake._last_shook_timer},
+      {"ScreenShake._previous_x", shake._previous_x},
+      {"ScreenShake._previous_y", shake._previous_y},
+      {"ScreenShake._last_offset.x", shake._last_offset.x},
+      {"ScreenShake._last_offset.y", shake._last_offset.y},
+  };
+  for (const auto& [field, value] : fields) {
+    if (field == name) return value;
+  }
+  return std::nullopt;
 }
 
 int* record_field(std::string_view name) {
@@ -130,7 +179,7 @@ const std::vector<PropertyReader>& property_readers() {
       of_kind<ProgressBar>("max", [](ProgressBar& b) { return number_text(b.max); }),
       of_kind<Grid>("columns", [](Grid& g) { return std::to_string(g.columns); }),
       of_kind<Image>("image", [](Image& i) { return i.picture; }),
-      of_kind<Button>("image", [](Button& b) { return b.looks.normal; }),
+      of_kind<Button>("image", [](Button& b) { return b.face.empty() ? b.looks.normal : b.face; }),
       of_kind<ParticleEmitter>("emitting",
                                [](ParticleEmitter& p) { return std::string(truth(p.emitting)); }),
       of_kind<Element>("animation",
@@ -207,8 +256,15 @@ Driver::Outcome Driver::press(const Words& words, std::ostream& out) {
   return outcome;
 }
 
+// A key as the keyboard gives it: the press of the button it stands for, if any.
+Driver::Outcome Driver::key(const Words& words, std::ostream&) {
+  host_->key(words[1]);
+  return check_draws();
+}
+
 Driver::Outcome Driver::call(const Words& words, std::ostream&) {
   const std::string& op = words[1];
+  if (op == "ScreenShake.shake") return shake(words);
   std::vector<int> args;
   for (std::size_t i = 2; i < words.size(); ++i) {
     int value = 0;
@@ -225,6 +281,9 @@ Driver::Outcome Driver::call(const Words& words, std::ostream&) {
     game.start_over();
   } else if (op == "Main.show_room_choice" && expect(0)) {
     game.show_room_choice();
+  } else if (op == "Main.show_room" && expect(1)) {
+    if (args[0] < 0 || args[0] >= RoomTable::COUNT) return fail("not a room kind: " + words[2]);
+    game.show_room(args[0]);
   } else if (op == "Main.heal" && expect(1)) {
     game.heal(args[0]);
   } else if (op == "Main.replenish_stamina" && expect(1)) {
@@ -240,12 +299,27 @@ Driver::Outcome Driver::call(const Words& words, std::ostream&) {
   return check_draws();
 }
 
+Driver::Outcome Driver::shake(const Words& words) {
+  double figures[3] = {};
+  if (words.size() != 5) return fail("ScreenShake.shake takes a duration, a frequency and an amplitude");
+  for (int i = 0; i < 3; ++i) {
+    if (!parse_real(words[2 + i], figures[i])) return fail("not a number: " + words[2 + i]);
+  }
+  if (!(figures[0] > 0.0) || !(figures[1] > 0.0)) {
+    return fail("a shake needs a duration and a frequency above 0");
+  }
+  main().screen_shake().shake(figures[0], figures[1], figures[2]);
+  return check_draws();
+}
+
 Driver::Outcome Driver::get(const Words& words, std::ostream& out) {
   const std::string& name = words[1];
   if (int* field = record_field(name)) {
     out << *field << '\n';
   } else if (int* counter = main_field(main(), name)) {
     out << *counter << '\n';
+  } else if (std::optional<double> shake = shake_field(main().screen_shake(), name)) {
+    out << number_text(*shake) << '\n';
   } else {
     return fail("unknown field " + name);
   }
@@ -258,8 +332,8 @@ Driver::Outcome Driver::set(const Words& words, std::ostream&) {
   int value = 0;
   if (!parse_kind(text, value)) return fail("not a whole number or kind: " + text);
   int* field = record_field(name);
-  if (!field) field = main_field(main(), name);
-  if (!field) return fail("unknown field " + name);
+  if (!field && writable_main_field(name)) field = main_field(main(), name);
+  if (!field) return fail("unknown or read-only field " + name);
   *field = value;
   return Outcome::GOING_ON;
 }
@@ -373,6 +447,7 @@ Driver::Outcome Driver::dispatch(const Words& words, std::ostream& out) {
   static constexpr Command COMMANDS[] = {
       {"advance", 1, 1, &Driver::move_time},  {"frame", 1, 1, &Driver::move_time},
       {"press", 1, 1, &Driver::press},        {"pressable", 1, 1, &Driver::query},
+      {"key", 1, 1, &Driver::key},
       {"draw", 1, ANY, &Driver::queue_draws}, {"drawf", 1, ANY, &Driver::queue_draws},
       {"seed", 1, 1, &Driver::seed},          {"get", 1, 1, &Driver::get},
       {"set", 2, 2, &Driver::set},            {"call", 1, ANY, &Driver::call},

@@ -32,6 +32,8 @@ class Driver {
   const std::string& error() const { return error_; }
   Main& main();
   ScreenHost& host() { return *host_; }
+  QueuedRandom& random() { return random_; }
+  RecordingAudio& audio() { return audio_; }
   double time() const { return time_; }
 
  private:
@@ -46,7 +48,9 @@ class Driver {
   Outcome queue_draws(const Words& words, std::ostream& out);
   Outcome seed(const Words& words, std::ostream& out);
   Outcome press(const Words& words, std::ostream& out);
+  Outcome key(const Words& words, std::ostream& out);
   Outcome call(const Words& words, std::ostream& out);
+  Outcome shake(const Words& words);
   Outcome get(const Words& words, std::ostream& out);
   Outcome set(const Words& words, std::ostream& out);
   Outcome prop(const Words& words, std::ostream& out);

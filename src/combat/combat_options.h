@@ -1,18 +1,28 @@
 #pragma once
 #include <array>
+#include <functional>
 
 #include "core/tables.h"
 #include "platform/button.h"
+#include "platform/grid.h"
 
 namespace murk {
 
-// The five skill buttons of a fight, in skill order.
-class CombatOptions : public Element {
+// The skill buttons of a fight, a grid whose column count follows the number of skills the
+// character can use. Its `init` is also the fight's one source of stamina: a point at the
+// start of the fight and at every return of the options.
+class CombatOptions : public Grid {
  public:
-  CombatOptions();
+  // `init_player_stats` is the main screen's stats refresh, run when a point is gained.
+  explicit CombatOptions(std::function<void()> init_player_stats);
+
+  void init();
   Button& skill_button(int skill) { return *buttons_[skill]; }
 
  private:
+  void place_grid();
+
+  std::function<void()> init_player_stats_;
   std::array<Button*, SkillTable::ACTIVE_COUNT> buttons_{};
 };
 

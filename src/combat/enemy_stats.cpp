@@ -1,13 +1,16 @@
 #include "combat/enemy_stats.h"
 
+#include <string>
+
 #include "core/ui_kit.h"
-#include "platform/particles.h"
 
 namespace murk {
 
 namespace layout {
 constexpr Rect NAME{660, 112, 600, 48};
-constexpr Rect HP_BAR{660, 164, 600, 36};
+constexpr double HP_BAR_CENTRE = 960;
+constexpr double HP_BAR_Y = 164;
+constexpr double HP_BAR_HEIGHT = 36;
 constexpr Rect COLUMN{1576, 100, 328, 300};
 constexpr double LEFT = 1600;
 constexpr double VALUE_X = 1756;
@@ -16,32 +19,41 @@ constexpr double ROW = 44;
 }  // namespace layout
 
 EnemyStats::EnemyStats() : Element("EnemyStats") {
-  ui::label(*this, "EnemyName", "", layout::NAME, ui::HEADING, Align::CENTER, ui::GOLD, true);
-  ProgressBar& hp = ui::bar(*this, "HpBar", "bar-enemy-hp", layout::HP_BAR);
-  hp.add<ParticleEmitter>("HitEffect",
-                          ParticleLook{.picture = "assets/particles/blood.webp",
-                                       .area = {0, 0, layout::HP_BAR.w, layout::HP_BAR.h},
-                                       .lifetime = 0.7, .velocity_min = {-80, -120},
-                                       .velocity_max = {80, 20}, .gravity = {0, 300},
-                                       .size_start = 18, .size_end = 6, .fade_in = 0.05,
-                                       .burst = 20});
+  name_ = &ui::label(*this, "EnemyName", "", layout::NAME, ui::HEADING, Align::CENTER, ui::GOLD,
+                     true);
+  // The bar sits in a place of its own that centres it, so that its shakes keep their rest.
+  hp_bar_place_ = &add<Element>("HpBarPlace");
+  hp_bar_place_->pass_through = true;
+  hp_bar_ = &ui::bar(*hp_bar_place_, "HpBar", "bar-enemy-hp", {0, 0, 60, layout::HP_BAR_HEIGHT});
+  ui::add_blow_clips(*hp_bar_);
+  hp_hit_effect_ = &hp_bar_->add<ParticleEmitter>(
+      "HitEffect", ParticleLook{.picture = "assets/particles/blood.webp",
+                                .area = {0, 0, 60, layout::HP_BAR_HEIGHT}, .lifetime = 0.7,
+                                .velocity_min = {-80, -120}, .velocity_max = {80, 20},
+                                .gravity = {0, 300}, .size_start = 18, .size_end = 6,
+                                .fade_in = 0.05, .burst = 20});
   ui::panel(*this, "Panel", layout::COLUMN);
   double y = layout::FIRST_ROW;
-  Label* figures[5] = {};
   int index = 0;
   for (const char* name : {"Attack", "Defense", "Damage", "Hit", "Crit"}) {
     ui::label(*this, std::string(name) + "Caption", name, {layout::LEFT, y, 150, 36},
               ui::BODY * 0.9, Align::LEFT, ui::DIM_BONE);
-    figures[index++] = &ui::label(*this, name, "", {layout::VALUE_X, y, 128, 36}, ui::BODY * 0.9,
-                                  Align::RIGHT, ui::BONE, true);
+    figures_[index++] = &ui::label(*this, name, "", {layout::VALUE_X, y, 128, 36},
+                                   ui::BODY * 0.9, Align::RIGHT, ui::BONE, true);
     y += layout::ROW;
   }
   auto beside = [](const Label& figure) {
     return Rect{layout::VALUE_X, figure.position.y, 128, 40};
   };
-  hit_label_ = &ui::flash_label(*this, "HitLabel", "Hit!", beside(*figures[3]), ui::BLOOD);
-  crit_label_ = &ui::flash_label(*this, "CritLabel", "Crit!", beside(*figures[4]), ui::GOLD);
+  hit_label_ = &ui::flash_label(*this, "HitLabel", "Hit!", beside(hit()), ui::BLOOD);
+  crit_label_ = &ui::flash_label(*this, "CritLabel", "Crit!", beside(crit()), ui::GOLD);
+  size_hp_bar(4);
   hide();
+}
+
+void EnemyStats::size_hp_bar(int hp_max) {
+  ui::redraw_points_bar(*hp_bar_, hp_max, hp_max);
+  hp_bar_place_->position = {layout::HP_BAR_CENTRE - hp_bar_->width() / 2, layout::HP_BAR_Y};
 }
 
 }  // namespace murk

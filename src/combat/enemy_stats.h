@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/label.h"
+#include "platform/particles.h"
 #include "platform/progress_bar.h"
 
 namespace murk {
@@ -9,10 +10,27 @@ namespace murk {
 class EnemyStats : public Element {
  public:
   EnemyStats();
+
+  Label& enemy_name() { return *name_; }
+  ProgressBar& hp_bar() { return *hp_bar_; }
+  ParticleEmitter& hp_hit_effect() { return *hp_hit_effect_; }
+  Label& attack() { return *figures_[0]; }
+  Label& defense() { return *figures_[1]; }
+  Label& damage() { return *figures_[2]; }
+  Label& hit() { return *figures_[3]; }
+  Label& crit() { return *figures_[4]; }
   Label& hit_label() { return *hit_label_; }
   Label& crit_label() { return *crit_label_; }
 
+  // Makes the HP bar 15 pixels wide per point of `hp_max`, centred under the name.
+  void size_hp_bar(int hp_max);
+
  private:
+  Label* name_ = nullptr;
+  Element* hp_bar_place_ = nullptr;
+  ProgressBar* hp_bar_ = nullptr;
+  ParticleEmitter* hp_hit_effect_ = nullptr;
+  Label* figures_[5] = {};
   Label* hit_label_ = nullptr;
   Label* crit_label_ = nullptr;
 };

@@ -30,4 +30,39 @@ int experience_requirement(int level) {
   return squared == 0 ? 1 : squared;
 }
 
+int blow_hit_chance(const PlayerRecord& player, int skill) {
+  switch (skill) {
+    case SkillTable::QUICK_STRIKE:
+      return player.hit_chance + SkillTable::quick_strike_hit_crit_bonus[player.quick_strike];
+    case SkillTable::DOUBLE_STRIKE:
+      return player.hit_chance + SkillTable::double_strike_hit_crit_bonus[player.double_strike];
+    default: return player.hit_chance;
+  }
+}
+
+int blow_crit_chance(const PlayerRecord& player, int skill) {
+  switch (skill) {
+    case SkillTable::QUICK_STRIKE:
+      return player.crit_chance + SkillTable::quick_strike_hit_crit_bonus[player.quick_strike];
+    case SkillTable::DOUBLE_STRIKE:
+      return player.crit_chance + SkillTable::double_strike_hit_crit_bonus[player.double_strike];
+    case SkillTable::CRITICAL_STRIKE:
+      return player.crit_chance + SkillTable::critical_strike_bonus[player.critical_strike];
+    default: return player.crit_chance;
+  }
+}
+
+int critical_damage(const PlayerRecord& player, int enemy_defense, int crit_modifier) {
+  return std::max(0, attack_figure(player) * crit_modifier - enemy_defense);
+}
+
+BlowFigures blow_figures(const PlayerRecord& player, int skill, int sequence_attacks_left,
+                         int enemy_defense, int crit_modifier) {
+  const bool sequence_skill = skill == SkillTable::DOUBLE_STRIKE || skill == SkillTable::WHIRLWIND;
+  const bool paid_for = sequence_skill && sequence_attacks_left != -1;
+  return {paid_for ? 0 : SkillTable::stamina_cost[skill], blow_hit_chance(player, skill),
+          blow_crit_chance(player, skill), player.damage,
+          critical_damage(player, enemy_defense, crit_modifier)};
+}
+
 }  // namespace murk

@@ -19,4 +19,25 @@ void refresh_derived_stats(PlayerRecord& player, int enemy_defense);
 // The experience the next level needs: level squared, at least 1.
 int experience_requirement(int level);
 
+// The chances of a blow with an active skill: the character's chances and the skill's bonus.
+int blow_hit_chance(const PlayerRecord& player, int skill);
+int blow_crit_chance(const PlayerRecord& player, int skill);
+// A critical blow: the attack figure times `crit_modifier` against the enemy's defense.
+int critical_damage(const PlayerRecord& player, int enemy_defense, int crit_modifier);
+
+// What the next blow with an active skill would do, by the blow's own arithmetic: the stamina
+// it charges (none for a later blow of a Double Strike or Whirlwind sequence, whose counter
+// `sequence_attacks_left` is then not -1), its chances, and the damage of an ordinary hit
+// (`damage`, as the last stats refresh left it against the current enemy) and of a critical
+// one against `enemy_defense`.
+struct BlowFigures {
+  int stamina_cost = 0;
+  int hit_chance = 0;
+  int crit_chance = 0;
+  int damage = 0;
+  int critical_damage = 0;
+};
+BlowFigures blow_figures(const PlayerRecord& player, int skill, int sequence_attacks_left,
+                         int enemy_defense, int crit_modifier);
+
 }  // namespace murk

@@ -17,7 +17,6 @@ constexpr double ROW = 36;
 constexpr Rect LEVEL{40, 116, 280, 48};
 constexpr Rect XP_BAR{40, 170, 284, 30};
 constexpr double FIRST_ROW = 216;
-constexpr double BAR_PIXELS_PER_POINT = 15;
 constexpr double CAPTION_LEFT = 40;
 constexpr double CAPTION_WIDTH = 130;
 constexpr double BAR_LEFT = 180;
@@ -27,10 +26,6 @@ constexpr double STAMINA_Y = 996;
 constexpr Rect HIT_FLASH{196, 0, 128, 40};
 constexpr Rect CRIT_FLASH{196, 0, 128, 40};
 }  // namespace layout
-
-std::string fraction_text(int current, int maximum) {
-  return std::to_string(current) + "/" + std::to_string(maximum);
-}
 
 PlayerStats::PlayerStats() : Element("PlayerStats") {
   build_column();
@@ -83,10 +78,9 @@ void PlayerStats::build_column() {
   crit_label_ =
       &ui::flash_label(*this, "CritLabel", "Crit!", beside(*crit_, layout::CRIT_FLASH), ui::GOLD);
 
-  auto& level_effect = add<ParticleEmitter>(
+  level_effect_ = &add<ParticleEmitter>(
       "LevelEffect", ParticleLook{"assets/particles/sparkle.webp", {40, 110, 280, 60}, 0, 1.2,
                                   {-60, -140}, {60, -40}, {0, 60}, 28, 8, ui::GOLD, 0.1, 40});
-  (void)level_effect;
 }
 
 void PlayerStats::build_bars() {
@@ -102,7 +96,8 @@ void PlayerStats::build_bars() {
     return std::pair{&made, &heal};
   };
   std::tie(hp_bar_, hp_heal_effect_) = make("HpBar", "HP", "bar-hp", layout::HP_Y);
-  hp_bar_->add<ParticleEmitter>(
+  ui::add_blow_clips(*hp_bar_);
+  hp_hit_effect_ = &hp_bar_->add<ParticleEmitter>(
       "HitEffect", ParticleLook{"assets/particles/blood.webp", {0, 0, 60, layout::BAR_HEIGHT}, 0,
                                 0.7, {-80, -120}, {80, 20}, {0, 300}, 18, 6, WHITE, 0.05, 20});
   std::tie(stamina_bar_, stamina_heal_effect_) =
@@ -115,23 +110,10 @@ void PlayerStats::init() {
   level_->text = "Level: " + std::to_string(Player.level);
 
   xp_bar_->max = Player.xp_to_next_level;
-  xp_bar_->value = Player.xp;
-  ui::bar_text(*xp_bar_).text = fraction_text(Player.xp, Player.xp_to_next_level);
+  ui::show_points(*xp_bar_, Player.xp, Player.xp_to_next_level);
 
-  auto redraw_bar = [](ProgressBar& bar, int current, int maximum) {
-    const double width = layout::BAR_PIXELS_PER_POINT * maximum;
-    bar.set_width(width);
-    bar.max = maximum;
-    bar.value = current;
-    Label& text = ui::bar_text(bar);
-    text.size.x = width;
-    text.text = fraction_text(current, maximum);
-    for (const auto& child : bar.children()) {
-      if (auto* effect = dynamic_cast<ParticleEmitter*>(child.get())) effect->look.area.w = width;
-    }
-  };
-  redraw_bar(*hp_bar_, Player.hp_current, Player.hp_max);
-  redraw_bar(*stamina_bar_, Player.stamina_current, Player.stamina_max);
+  ui::redraw_points_bar(*hp_bar_, Player.hp_current, Player.hp_max);
+  ui::redraw_points_bar(*stamina_bar_, Player.stamina_current, Player.stamina_max);
 
   strength_->text = std::to_string(Player.strength);
   dexterity_->text = std::to_string(Player.dexterity);
@@ -146,8 +128,16 @@ void PlayerStats::init() {
   attack_->text = std::to_string(attack_figure(Player));
   defense_->text = std::to_string(Player.defense);
   damage_->text = std::to_string(Player.damage);
-  hit_->text = std::to_string(Player.hit_chance) + "%";
-  crit_->text = std::to_string(Player.crit_chance) + "%";
+  show_chances(Player.hit_chance, Player.crit_chance);
 }
+
+void PlayerStats::show_chances(int hit_chance, int crit_chance) {
+  show_hit_chance(hit_chance);
+  show_crit_chance(crit_chance);
+}
+
+void PlayerStats::show_hit_chance(int chance) { hit_->text = std::to_string(chance) + "%"; }
+
+void PlayerStats::show_crit_chance(int chance) { crit_->text = std::to_string(chance) + "%"; }
 
 }  // namespace murk

@@ -14,15 +14,20 @@ class PlayerStats : public Element {
 
   // The stats refresh.
   void init();
+  // The `Hit` and `Crit` texts: the character's chances, or a blow's with its skill bonus.
+  void show_chances(int hit_chance, int crit_chance);
+  void show_hit_chance(int chance);
+  void show_crit_chance(int chance);
 
+  ProgressBar& xp_bar() { return *xp_bar_; }
   ProgressBar& hp_bar() { return *hp_bar_; }
+  ParticleEmitter& hp_hit_effect() { return *hp_hit_effect_; }
+  ParticleEmitter& level_effect() { return *level_effect_; }
   ProgressBar& stamina_bar() { return *stamina_bar_; }
   ParticleEmitter& hp_heal_effect() { return *hp_heal_effect_; }
   ParticleEmitter& stamina_heal_effect() { return *stamina_heal_effect_; }
   Label& hit_label() { return *hit_label_; }
   Label& crit_label() { return *crit_label_; }
-  Label& hit_text() { return *hit_; }
-  Label& crit_text() { return *crit_; }
 
  private:
   void build_column();
@@ -35,6 +40,8 @@ class PlayerStats : public Element {
   ProgressBar* stamina_bar_ = nullptr;
   ParticleEmitter* hp_heal_effect_ = nullptr;
   ParticleEmitter* stamina_heal_effect_ = nullptr;
+  ParticleEmitter* hp_hit_effect_ = nullptr;
+  ParticleEmitter* level_effect_ = nullptr;
   Label* strength_ = nullptr;
   Label* dexterity_ = nullptr;
   Label* vitality_ = nullptr;
@@ -49,8 +56,5 @@ class PlayerStats : public Element {
   Label* hit_label_ = nullptr;
   Label* crit_label_ = nullptr;
 };
-
-// "3/8": a current value over its maximum or requirement.
-std::string fraction_text(int current, int maximum);
 
 }  // namespace murk

@@ -21,6 +21,17 @@ int& PlayerRecord::skill_level(int skill) {
   return quick_strike;
 }
 
+int& PlayerRecord::attribute(int kind) {
+  switch (kind) {
+    case STRENGTH: return strength;
+    case DEXTERITY: return dexterity;
+    case VITALITY: return vitality;
+    case ENDURANCE: return endurance;
+  }
+  assert(false && "attribute kinds run from STRENGTH to ENDURANCE");
+  return strength;
+}
+
 void reset_records() {
   Player = PlayerRecord{};
   Global = GlobalState{};

@@ -54,6 +54,8 @@ struct PlayerRecord {
 
   // The level of a skill by its kind.
   int& skill_level(int skill);
+  // An attribute by its kind.
+  int& attribute(int kind);
 };
 
 inline PlayerRecord Player;

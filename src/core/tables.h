@@ -8,6 +8,8 @@
 
 namespace murk {
 
+class Random;
+
 template <std::size_t N>
 using Texts = std::array<std::string_view, N>;
 template <std::size_t N>
@@ -51,6 +53,14 @@ struct EnemyTable {
   static std::string button_image(int kind) {
     return "assets/enemies/button/" + std::string(picture_file[kind]);
   }
+
+  // The boss that guards the last level of each region, by region number (entry 0 unused).
+  static constexpr Numbers<6> region_boss{GIANT_RAT, RAT_KING, SKELETON_LORD, DEMONIC_GREATWOOD,
+                                          FROST_GIANT, SEA_KING};
+  static bool is_boss_level(int level);
+  // Draws the enemy kind of an offer for the current level; levels without a choice of
+  // enemies (the first three, the boss levels) take no draw.
+  static int get_type(Random& random);
 
   // Run fields of the current enemy.
   int current = GIANT_RAT;
@@ -182,6 +192,10 @@ struct RoomTable {
       "assets/rooms/shrine-corrupted.webp",   "assets/rooms/rune-corrupted.webp"};
   static constexpr Numbers<COUNT> chance{10, 10, NO_CHANCE, 10, 10, 10,
                                          NO_CHANCE, NO_CHANCE, NO_CHANCE, NO_CHANCE};
+  static constexpr int NO_COUNTERPART = -1;
+  static constexpr Numbers<COUNT> corrupted_counterpart{
+      FOUNTAIN_CORRUPTED, TREASURE_CORRUPTED, NO_COUNTERPART, SHRINE_CORRUPTED, RUNE_CORRUPTED,
+      NO_COUNTERPART,     NO_COUNTERPART,     NO_COUNTERPART, NO_COUNTERPART,   NO_COUNTERPART};
   // By region number 1 to 5; entry 0 is unused.
   static constexpr Texts<6> background_image{
       "", "assets/rooms/cellar.webp", "assets/rooms/cavern.webp",

@@ -1,5 +1,11 @@
 #include "core/ui_kit.h"
 
+#include <initializer_list>
+#include <string>
+
+#include "platform/clip_player.h"
+#include "platform/particles.h"
+
 namespace murk::ui {
 
 namespace {
@@ -21,7 +27,9 @@ Image& panel(Element& parent, std::string name, Rect area) {
 }
 
 Image& dim(Element& parent, std::string name) {
-  return parent.add<Image>(std::move(name), "assets/ui/dim.webp", Vec2{1920, 1080});
+  Image& made = parent.add<Image>(std::move(name), "assets/ui/dim.webp", Vec2{1920, 1080});
+  made.blocks_pointer = true;
+  return made;
 }
 
 Label& label(Element& parent, std::string name, std::string text, Rect area, double size,
@@ -33,22 +41,40 @@ Label& label(Element& parent, std::string name, std::string text, Rect area, dou
   return made;
 }
 
-// A button drawn from the interface pictures `<look>`, `<look>-hover`, `<look>-pressed` and,
-// where it can be disabled, `<look>-disabled`.
-Button& picture_button(Element& parent, std::string name, const std::string& look, Rect area,
-                       double margin, bool can_be_disabled) {
+namespace {
+// The looks of a button drawn from the interface pictures `<look>`, `<look>-hover`,
+// `<look>-pressed` and, where it can be disabled, `<look>-disabled`.
+ButtonLooks picture_looks(const std::string& look, double margin, bool can_be_disabled) {
   const std::string base = "assets/ui/" + look;
-  return place(parent.add<Button>(std::move(name),
-                                  ButtonLooks{base + ".webp", base + "-hover.webp",
-                                              base + "-pressed.webp",
-                                              can_be_disabled ? base + "-disabled.webp" : "",
-                                              margin},
-                                  Vec2{area.w, area.h}),
+  return ButtonLooks{base + ".webp", base + "-hover.webp", base + "-pressed.webp",
+                     can_be_disabled ? base + "-disabled.webp" : "", margin};
+}
+
+template <class B = Button>
+B& picture_button(Element& parent, std::string name, const std::string& look, Rect area,
+                  double margin, bool can_be_disabled) {
+  return place(parent.add<B>(std::move(name), picture_looks(look, margin, can_be_disabled),
+                             Vec2{area.w, area.h}),
                area);
 }
 
+// A text button that fades as a whole, caption and all, while it cannot be pressed: the
+// disabled picture alone would leave a bright caption on it.
+class TextButton final : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  void draw(Canvas& canvas, const Transform& global, Color tint) const override {
+    constexpr Color FADED{0.6, 0.6, 0.6, 0.7};
+    Button::draw(canvas, global, enabled ? tint : tint * FADED);
+  }
+};
+}  // namespace
+
 Button& text_button(Element& parent, std::string name, std::string caption, Rect area) {
-  Button& button = picture_button(parent, std::move(name), "button", area, BUTTON_MARGIN, true);
+  Button& button =
+      picture_button<TextButton>(parent, std::move(name), "button", area, BUTTON_MARGIN, true);
   button.text = std::move(caption);
   button.text_color = GOLD;
   return button;
@@ -89,23 +115,60 @@ Label& flash_label(Element& parent, std::string name, std::string text, Rect are
   return made;
 }
 
-Element& point_row(Element& parent, std::string name, std::string title, double x, double y,
-                   double width) {
+PointRow point_row(Element& parent, std::string name, std::string title, Rect area) {
   Element& row = parent.add<Element>(std::move(name));
-  row.position = {x, y};
-  constexpr double HEIGHT = 64;
-  constexpr double BUTTON = 56;
-  label(row, "Name", std::move(title), {0, 0, 260, 36}, BODY, Align::LEFT, GOLD, true);
-  label(row, "Description", "", {0, 36, width - 300, 28}, SMALL, Align::LEFT, DIM_BONE);
-  constexpr double VALUE = 72;
-  constexpr double GAP = 8;
-  const double increase_x = width - BUTTON;
+  row.position = {area.x, area.y};
+  row.size = {area.w, area.h};
+  constexpr double NAME_HEIGHT = 42;
+  constexpr double BUTTON = 60;
+  constexpr double VALUE = 110;
+  constexpr double GAP = 10;
+  constexpr double CONTROLS = 2 * BUTTON + VALUE + 2 * GAP;
+  const double controls_y = (area.h - BUTTON) / 2;
+  const double increase_x = area.w - BUTTON;
   const double value_x = increase_x - GAP - VALUE;
-  text_button(row, "Decrease", "-", {value_x - GAP - BUTTON, 4, BUTTON, BUTTON});
-  label(row, "CurrentValue", "", {value_x, 8, VALUE, 48}, HEADING, Align::CENTER, BONE, true);
-  text_button(row, "Increase", "+", {increase_x, 4, BUTTON, BUTTON});
-  row.size = {width, HEIGHT};
-  return row;
+
+  Label& title_label = label(row, "Name", std::move(title), {0, 0, area.w - CONTROLS, NAME_HEIGHT},
+                             BODY * 1.1, Align::LEFT, GOLD, true);
+  Label& description = label(row, "Description", "",
+                             {0, NAME_HEIGHT, area.w - CONTROLS - 2 * GAP, area.h - NAME_HEIGHT},
+                             SMALL, Align::LEFT, BONE * Color{1, 1, 1, 0.85});
+  Button& decrease =
+      text_button(row, "Decrease", "-", {value_x - GAP - BUTTON, controls_y, BUTTON, BUTTON});
+  Label& value = label(row, "CurrentValue", "", {value_x, controls_y + 4, VALUE, BUTTON},
+                       HEADING, Align::CENTER, BONE, true);
+  Button& increase = text_button(row, "Increase", "+", {increase_x, controls_y, BUTTON, BUTTON});
+  for (Button* sign : {&decrease, &increase}) sign->text_style.size = HEADING;
+  row.add<Fill>("Rule", Vec2{area.w, 1.5}, GOLD * Color{1, 1, 1, 0.22}).position = {0, area.h + 6};
+  return {&title_label, &description, &value, &increase, &decrease};
+}
+
+Label& point_counter(Element& parent, std::string name, std::string caption, Rect area) {
+  constexpr double INSET = 44;
+  const double caption_width = area.w * 0.62;
+  panel(parent, name + "Plaque", area);
+  label(parent, name + "Caption", std::move(caption),
+        {area.x + INSET, area.y + (area.h - BODY * 1.25) / 2, caption_width - INSET, BODY * 1.25},
+        BODY, Align::LEFT, DIM_BONE);
+  constexpr double NUMBER = BANNER * 0.85;
+  return label(parent, std::move(name), "",
+               {area.x + caption_width, area.y + (area.h - NUMBER * 1.25) / 2,
+                area.w - caption_width - INSET, NUMBER * 1.25},
+               NUMBER, Align::RIGHT, GOLD, true);
+}
+
+Button& tab_button(Element& parent, std::string name, std::string caption, Rect area) {
+  Button& tab = picture_button(parent, std::move(name), "tab", area, BUTTON_MARGIN, false);
+  tab.text = std::move(caption);
+  show_tab_open(tab, false);
+  return tab;
+}
+
+// The open tab keeps its lit look under the pointer too: pressing it changes nothing.
+void show_tab_open(Button& tab, bool open) {
+  tab.looks = picture_looks("tab", BUTTON_MARGIN, false);
+  if (open) tab.looks.normal = tab.looks.hover = tab.looks.pressed = "assets/ui/tab-open.webp";
+  tab.text_color = open ? GOLD : DIM_BONE;
 }
 
 ProgressBar& bar(Element& parent, std::string name, std::string fill, Rect area) {
@@ -120,5 +183,47 @@ ProgressBar& bar(Element& parent, std::string name, std::string fill, Rect area)
 }
 
 Label& bar_text(ProgressBar& bar) { return static_cast<Label&>(bar.at("Text")); }
+
+std::string fraction_text(int current, int maximum) {
+  return std::to_string(current) + "/" + std::to_string(maximum);
+}
+
+void show_points(ProgressBar& bar, int current, int maximum) {
+  bar.value = current;
+  bar_text(bar).text = fraction_text(current, maximum);
+}
+
+void redraw_points_bar(ProgressBar& bar, int current, int maximum) {
+  const double width = BAR_PIXELS_PER_POINT * maximum;
+  bar.set_width(width);
+  bar_text(bar).size.x = width;
+  bar.max = maximum;
+  show_points(bar, current, maximum);
+  for (const auto& child : bar.children()) {
+    if (auto* effect = dynamic_cast<ParticleEmitter*>(child.get())) effect->look.area.w = width;
+  }
+}
+
+void add_blow_clips(ProgressBar& bar) {
+  const double x = bar.position.x;
+  auto jitter = [x](std::initializer_list<double> offsets, double step) {
+    Clip::Track track{Property::X, {}};
+    double time = 0.0;
+    for (double offset : offsets) {
+      track.keys.push_back({time, x + offset});
+      time += step;
+    }
+    return track;
+  };
+  constexpr double SHAKE_STEP = 0.04;
+  Clip::Track shake = jitter({0, 7, -6, 5, -3, 2, 0}, SHAKE_STEP);
+  bar.clips().add("shake", {6 * SHAKE_STEP, false, {shake}});
+  constexpr double CRIT_STEP = 0.05;
+  constexpr double CRIT_SECONDS = 0.6;
+  Clip::Track hard_shake = jitter({0, 14, -12, 10, -8, 5, -3, 0}, CRIT_STEP);
+  const Clip::Track red_green{Property::GREEN, {{0.0, 1.0}, {0.05, 0.25}, {0.3, 0.25}, {CRIT_SECONDS, 1.0}}};
+  const Clip::Track red_blue{Property::BLUE, {{0.0, 1.0}, {0.05, 0.25}, {0.3, 0.25}, {CRIT_SECONDS, 1.0}}};
+  bar.clips().add("crit", {CRIT_SECONDS, false, {hard_shake, red_green, red_blue}});
+}
 
 }  // namespace murk::ui

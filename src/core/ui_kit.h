@@ -15,14 +15,20 @@ constexpr Color GOLD{1.0, 0.88, 0.54, 1.0};
 constexpr Color DIM_BONE{0.72, 0.66, 0.55, 1.0};
 constexpr Color BLOOD{1.0, 0.45, 0.40, 1.0};
 constexpr Color VIOLET_BLACK{0.027, 0.012, 0.039, 1.0};
+// The side of a comparison that comes out ahead, and the side that falls behind.
+constexpr Color BETTER{0.55, 0.95, 0.55, 1.0};
+constexpr Color WORSE{1.0, 0.55, 0.50, 1.0};
 
 constexpr double SMALL = 24.0;
 constexpr double BODY = 30.0;
 constexpr double HEADING = 40.0;
 constexpr double BANNER = 72.0;
 
+constexpr double BAR_PIXELS_PER_POINT = 15.0;
+
 Image& panel(Element& parent, std::string name, Rect area);
-// A translucent black layer over the whole screen, behind dialogs.
+// A translucent black layer over the whole screen, behind dialogs; the pointer cannot reach
+// what lies under it.
 Image& dim(Element& parent, std::string name);
 Label& label(Element& parent, std::string name, std::string text, Rect area, double size,
              Align align = Align::LEFT, Color color = BONE, bool bold = false);
@@ -37,11 +43,35 @@ Element& dialog(Element& parent, std::string name, Rect panel);
 Element& screen_dialog(Element& screen, std::string title, Rect panel, Rect title_area);
 // A flash label: it swells about its centre when flashed, and waits hidden until then.
 Label& flash_label(Element& parent, std::string name, std::string text, Rect area, Color color);
-// A row of a point screen: `Name`, `Description`, `CurrentValue`, `Increase` and `Decrease`.
-Element& point_row(Element& parent, std::string name, std::string title, double x, double y,
-                   double width);
+// A row of a point screen in `area`: `Name` and `Description` on the left, and at the right
+// `Decrease`, `CurrentValue` and `Increase`, with a rule under the row.
+struct PointRow {
+  Label* name = nullptr;
+  Label* description = nullptr;
+  Label* value = nullptr;
+  Button* increase = nullptr;
+  Button* decrease = nullptr;
+};
+PointRow point_row(Element& parent, std::string name, std::string title, Rect area);
+// The unspent points of a point screen: a plaque with `caption` and, large beside it, the
+// number label `name`, which is returned.
+Label& point_counter(Element& parent, std::string name, std::string caption, Rect area);
+// A tab of a two-tab panel; `show_tab_open` gives it the look of the open tab or of a closed
+// one that can be pressed.
+Button& tab_button(Element& parent, std::string name, std::string caption, Rect area);
+void show_tab_open(Button& tab, bool open);
 // A bar and its `Text` label laid over it, as wide as the bar.
 ProgressBar& bar(Element& parent, std::string name, std::string fill, Rect area);
 Label& bar_text(ProgressBar& bar);
+// "3/8": a current value over its maximum or requirement.
+std::string fraction_text(int current, int maximum);
+// Redraws an HP or stamina bar: 15 pixels wide per point of `maximum`, its text as wide,
+// filled to `current`, and the effects it carries spread over its new width.
+void redraw_points_bar(ProgressBar& bar, int current, int maximum);
+// The bar's value and its text ("3/8").
+void show_points(ProgressBar& bar, int current, int maximum);
+// The named animations of an HP bar that takes a blow: "shake", and "crit", which shakes it
+// harder and flashes it red. The bar's present position is its resting place.
+void add_blow_clips(ProgressBar& bar);
 
 }  // namespace murk::ui

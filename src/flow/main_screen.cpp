@@ -6,6 +6,7 @@
 #include "core/derived_stats.h"
 #include "core/records.h"
 #include "core/ui_kit.h"
+#include "effects/combat_feedback.h"
 #include "flow/transitions.h"
 #include "platform/clip_player.h"
 #include "platform/image.h"
@@ -21,11 +22,6 @@ constexpr Rect FPS_LABEL{20, 20, 240, 32};
 constexpr Rect MENU_BUTTON{1816, 12, 80, 80};
 constexpr Rect FOG_TOGGLE{1720, 12, 80, 80};
 constexpr Rect VIEW_SKILLS{1624, 12, 80, 80};
-constexpr Rect MENU_PANEL{710, 290, 500, 440};
-constexpr Rect MENU_TITLE{730, 320, 460, 60};
-constexpr double MENU_FIRST_BUTTON = 400;
-constexpr double MENU_BUTTON_STEP = 108;
-constexpr double MENU_BUTTON_X = 800;
 }  // namespace layout
 
 namespace {
@@ -53,26 +49,45 @@ void Main::build() {
   room_stage_ = &root_.add<RoomStage>(services_.audio);
   room_stage_->position = {layout::STAGE.x, layout::STAGE.y};
   room_stage_->hide();
-  room_choice_ = &root_.add<RoomChoice>(services_.audio);
+  room_choice_ = &root_.add<RoomChoice>(services_.audio, services_.random, world_,
+                                        [this](int room_kind) { show_room(room_kind); });
   player_stats_ = &root_.add<PlayerStats>();
   enemy_stats_ = &root_.add<EnemyStats>();
-  root_.add<CombatOptions>();
+  combat_options_ = &root_.add<CombatOptions>([this] { init_player_stats(); });
+  skill_figures_ = &root_.add<SkillFigures>();
   build_top_strip();
 
   victory_ = &root_.add<VictoryPanel>();
-  level_up_ = &root_.add<LevelUp>();
-  skills_ = &root_.add<Skills>();
-  loot_selection_ = &root_.add<LootSelection>();
-  upgrade_ = &root_.add<Upgrade>();
-  root_.add<DeathPanel>();
+  level_up_ = &root_.add<LevelUp>(services_.audio, [this] { init(); });
+  skills_ = &root_.add<Skills>(services_.audio, [this] { init(); });
+  loot_selection_ = &root_.add<LootSelection>(services_.random,
+                                              [this] { continue_after_treasure_room(); });
+  upgrade_ = &root_.add<Upgrade>(services_.audio, [this] { continue_after_anvil(); });
+  death_ = &root_.add<DeathPanel>();
+  victory_->continue_button().pressed.connect([this] {
+    if (Global.level_up_points > 0) {
+      show_level_up();
+    } else {
+      descend();
+    }
+  });
+  victory_->quit_button().pressed.connect([this] { services_.host.request_quit(); });
+  death_->continue_button().pressed.connect([this] { start_over(); });
 
   alert_ = &ui::label(root_, "Alert", "", layout::ALERT, ui::BANNER, Align::CENTER, ui::GOLD, true);
   alert_->hide();
   build_menu();
 
+  screen_shake_ = std::make_unique<ScreenShake>(room_stage_->camera(), services_.random);
+  world_.every_frame.push_back([this](double dt) { screen_shake_->step(dt); });
   world_.every_frame.push_back([this](double) {
     fps_label_->text =
         "FPS: " + std::to_string(std::lround(services_.frame_rate.per_second()));
+  });
+  world_.every_frame.push_back([this](double) {
+    key_map_.caption_buttons(services_.host.keyboard_in_use());
+    show_skill_figures();
+    if (menu_panel_->shown) menu_panel_->redraw();
   });
 }
 
@@ -95,38 +110,30 @@ void Main::build_top_strip() {
 
 void Main::build_menu() {
   menu_button_ = &ui::round_button(root_, "MenuButton", "glyph-menu", layout::MENU_BUTTON);
-  Element& panel = ui::dialog(root_, "MenuPanel", layout::MENU_PANEL);
-  ui::label(panel, "Title", "Murkholm", layout::MENU_TITLE, ui::HEADING * 1.2, Align::CENTER,
-            ui::GOLD, true);
-  auto menu_entry = [&panel](const char* name, const char* caption, int index) -> Button& {
-    return ui::text_button(panel, name, caption,
-                           {layout::MENU_BUTTON_X,
-                            layout::MENU_FIRST_BUTTON + index * layout::MENU_BUTTON_STEP, 320, 96});
-  };
-  Button& resume = menu_entry("Continue", "Continue", 0);
-  Button& start_over_button = menu_entry("StartOver", "Start Over", 1);
-  Button& quit = menu_entry("Quit", "Quit", 2);
-  panel.hide();
-  menu_panel_ = &panel;
-
+  menu_panel_ = &root_.add<MenuPanel>(services_.host.settings(), services_.audio);
   auto close_menu = [this] {
     menu_panel_->hide();
     menu_button_->show();
   };
   menu_button_->pressed.connect([this] {
     menu_button_->hide();
+    menu_panel_->redraw();
     menu_panel_->show();
   });
-  resume.pressed.connect(close_menu);
-  start_over_button.pressed.connect([this, close_menu] {
+  menu_panel_->continue_button().pressed.connect(close_menu);
+  menu_panel_->start_over_button().pressed.connect([this, close_menu] {
     close_menu();
     start_over();
   });
-  quit.pressed.connect([this] { services_.host.request_quit(); });
-  victory_->quit_button().pressed.connect([this] { services_.host.request_quit(); });
+  menu_panel_->quit_button().pressed.connect([this] { services_.host.request_quit(); });
 }
 
 void Main::wire_buttons() {
+  for (int skill = 0; skill < SkillTable::ACTIVE_COUNT; ++skill) {
+    Button& button = combat_options_->skill_button(skill);
+    button.pressed.connect([this, skill] { attack(skill); });
+    button.has_details = true;
+  }
   level_up_->continue_button().pressed.connect([this] { continue_after_level_up(); });
   skills_->continue_button().pressed.connect([this] { continue_after_skills(); });
 }
@@ -145,7 +152,29 @@ Task Main::start_up() {
   show_room_choice();
 }
 
+void Main::show_skill_figures() {
+  const Button* inspected = services_.host.inspected_button();
+  for (int skill = 0; skill < SkillTable::ACTIVE_COUNT; ++skill) {
+    const Button& button = combat_options_->skill_button(skill);
+    if (&button != inspected || !button.visible()) continue;
+    const int sequence = skill == SkillTable::DOUBLE_STRIKE ? double_strike_attacks_left
+                         : skill == SkillTable::WHIRLWIND   ? whirlwind_attacks_left
+                                                            : -1;
+    skill_figures_->show_for(button, skill,
+                             blow_figures(Player, skill, sequence, EnemyTable::defense[Enemy.current],
+                                          Global.crit_modifier));
+    return;
+  }
+  skill_figures_->hide();
+}
+
 Task Main::animate_label(int direction) { return murk::animate_label(world_, *alert_, direction); }
+
+void Main::scale_label(Label& label, Vec2 rest) { murk::scale_label(world_, label, rest); }
+
+void Main::show_damage_number(int damage) {
+  murk::show_damage_number(world_, room_stage_->damage_number(), damage);
+}
 
 void Main::update_level_label() {
   const int last_digit = Global.current_level % 10;
@@ -227,13 +256,25 @@ void Main::replenish_stamina(int amount) {
 
 void Main::show_level_up() {
   world_.start(fade_out(world_, *victory_));
+  open_level_up();
+}
+
+void Main::open_level_up() {
   fade_in(world_, *level_up_);
+  level_up_->set_stat_baselines();
+  level_up_->init();
+}
+
+void Main::open_skills() {
+  fade_in(world_, *skills_);
+  skills_->set_stat_baselines();
+  skills_->init();
 }
 
 void Main::continue_after_level_up() {
   level_up_->hide();
   if (Global.skill_points > 0) {
-    fade_in(world_, *skills_);
+    open_skills();
   } else {
     descend();
   }

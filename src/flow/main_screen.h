@@ -1,8 +1,16 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "combat/combat_options.h"
 #include "combat/end_panels.h"
 #include "combat/enemy_stats.h"
+#include "combat/skill_figures.h"
 #include "core/player_stats.h"
+#include "effects/screen_shake.h"
+#include "flow/key_map.h"
+#include "flow/menu_panel.h"
 #include "flow/room_choice.h"
 #include "flow/room_stage.h"
 #include "platform/screen_host.h"
@@ -25,12 +33,16 @@ class Main final : public Screen {
 
   Element& root() override { return root_; }
   World& world() override { return world_; }
+  Button* button_for_key(std::string_view name) override { return key_map_.button_for(name); }
 
   // The refresh of the main screen: level label, experience requirement, stats refresh and
   // the background's zoom back to 1.
   void init();
   void init_player_stats();
   void show_room_choice();
+  // Stages the chosen room and plays it out; returns once the stage set-up reaches its first
+  // pause, and the room goes on by itself.
+  void show_room(int room_kind);
   // Goes down one level (or ends the game after level 50); runs on by itself.
   void descend();
   void heal(int amount);
@@ -46,6 +58,22 @@ class Main final : public Screen {
   // The banner in the `Alert` label; the caller sets the text first.
   Task animate_label(int direction);
 
+  // The player's blow with a skill; runs on by itself.
+  void attack(int skill);
+  // The chances of a blow with a skill, also written into the player panel's texts.
+  int get_player_hit_chance(int skill);
+  int get_player_crit_chance(int skill);
+  // The enemy's reply; runs on by itself.
+  void enemy_attack();
+  // The ends of a fight: a kill, and the character's death. Both run on by themselves.
+  void victory();
+  void death();
+  // Awards experience in 1.25 s steps, a level at a time; runs on by itself.
+  void gain_xp(int xp_gained);
+  // The flash of a stats label from its resting position, and the rising damage number.
+  void scale_label(Label& label, Vec2 rest);
+  void show_damage_number(int damage);
+
   // Resting positions of the flash labels, recorded at start-up.
   Vec2 player_hit_label_position;
   Vec2 player_crit_label_position;
@@ -57,36 +85,90 @@ class Main final : public Screen {
 
   PlayerStats& player_stats() { return *player_stats_; }
   RoomStage& room_stage() { return *room_stage_; }
+  EnemyStats& enemy_stats() { return *enemy_stats_; }
+  ScreenShake& screen_shake() { return *screen_shake_; }
+  CombatOptions& combat_options() { return *combat_options_; }
+  RoomChoice& room_choice() { return *room_choice_; }
+  LevelUp& level_up() { return *level_up_; }
+  Skills& skills() { return *skills_; }
+  LootSelection& loot_selection() { return *loot_selection_; }
+  Upgrade& upgrade() { return *upgrade_; }
 
  private:
+  // The descent and the screen's own buttons (main_screen.cpp).
   void build();
   void build_top_strip();
   void build_menu();
   void wire_buttons();
+  // The figures of the skill whose button the player inspects, or none.
+  void show_skill_figures();
   Task start_up();
   Task descend_flow();
   void show_final_victory();
   void update_level_label();
+  // The point screens' openings: faded in, baselines recorded, redrawn.
+  void open_level_up();
+  void open_skills();
+
+  // A room's staging (room_staging.cpp) and the rooms without an enemy (encounters.cpp).
+  Task show_room_flow(int room_kind);
+  Task encounter(int room_kind);
+  Task fountain();
+  Task corrupted_fountain();
+  Task shrine();
+  Task corrupted_shrine();
+  Task treasure();
+  Task mimic();
+  Task rune();
+  Task corrupted_rune();
+  Task anvil();
+  // The first steps of every encounter: its prop fades in with its sound, and the room
+  // lingers for 2 s.
+  Task present_prop(int room_kind);
+  // The prop and the stage fade out together while the upward banner tells `text`.
+  Task leave_room(int room_kind, std::string text);
+
+  // The fight: its set-up, the blow, the enemy's turn and the ends (src/combat).
+  Task enemy_set_up();
+  // Waits until the enemy sprite rests in "idle" or in no animation, following whatever
+  // fight steps play on it meanwhile.
+  Task enemy_sprite_settled();
+  Task attack_flow(int skill);
+  void charge_stamina(int skill);
+  void strike_enemy(int damage);
+  void give_options_back();
+  Task enemy_dies();
+  Task enemy_attack_flow();
+  bool is_stalemate() const;
+  Task stalemate();
+  Task deadly_aura_strike();
+  Task death_flow();
+  Task gain_xp_flow(int xp_gained);
 
   Services& services_;
   // The elements outlive the world: its flows and animations refer to them while they die.
   Element root_;
   World world_;
+  KeyMap key_map_{root_};
 
   RoomStage* room_stage_ = nullptr;
   PlayerStats* player_stats_ = nullptr;
   EnemyStats* enemy_stats_ = nullptr;
+  CombatOptions* combat_options_ = nullptr;
+  SkillFigures* skill_figures_ = nullptr;
   RoomChoice* room_choice_ = nullptr;
   LevelUp* level_up_ = nullptr;
   Skills* skills_ = nullptr;
   LootSelection* loot_selection_ = nullptr;
   Upgrade* upgrade_ = nullptr;
   VictoryPanel* victory_ = nullptr;
+  DeathPanel* death_ = nullptr;
+  std::unique_ptr<ScreenShake> screen_shake_;
   Label* alert_ = nullptr;
   Label* level_label_ = nullptr;
   Label* fps_label_ = nullptr;
   Button* menu_button_ = nullptr;
-  Element* menu_panel_ = nullptr;
+  MenuPanel* menu_panel_ = nullptr;
   Button* view_skills_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/records.h"
 #include "core/ui_kit.h"
+#include "flow/transitions.h"
 #include "platform/clip_player.h"
 
 namespace murk {
@@ -17,10 +18,33 @@ constexpr double LEFT = 960 - (3 * WIDTH + 2 * GAP) / 2;
 constexpr Rect PICTURE{30, 50, 300, 300};
 constexpr Rect CAPTION{20, 372, 320, 60};
 
-// What an offer card calls its room.
+// What an offer card calls its room; an enemy offer names its enemy.
 constexpr std::array<const char*, RoomTable::COUNT> ROOM_CAPTION{
-    "Fountain", "Treasure", "Enemy", "Shrine", "Rune", "Anvil",
-    "Corrupted Fountain", "Mimic", "Corrupted Shrine", "Corrupted Rune"};
+    "Fountain", "Treasure", "", "Shrine", "Rune", "Anvil",
+    "Corrupted Fountain", "Treasure", "Corrupted Shrine", "Corrupted Rune"};
+
+// The cards' animations: the chosen one swells toward the player as it fades, the others
+// sink away; both end out of view, where the cards wait until "RESET" brings them back.
+constexpr double CHOICE_SECONDS = 0.8;
+constexpr double CHOSEN_SCALE = 1.3;
+constexpr double PASSED_OVER_SCALE = 0.92;
+constexpr double PASSED_OVER_SINK = 60;
+
+Clip chosen_clip() {
+  return Clip{CHOICE_SECONDS, false,
+              {{Property::SCALE_X, {{0.0, 1.0}, {CHOICE_SECONDS, CHOSEN_SCALE}}},
+               {Property::SCALE_Y, {{0.0, 1.0}, {CHOICE_SECONDS, CHOSEN_SCALE}}},
+               {Property::OPACITY, {{0.0, 1.0}, {0.25, 1.0}, {CHOICE_SECONDS, 0.0}}}}};
+}
+
+Clip passed_over_clip(const Button& card) {
+  return Clip{CHOICE_SECONDS, false,
+              {{Property::SCALE_X, {{0.0, 1.0}, {CHOICE_SECONDS, PASSED_OVER_SCALE}}},
+               {Property::SCALE_Y, {{0.0, 1.0}, {CHOICE_SECONDS, PASSED_OVER_SCALE}}},
+               {Property::Y, {{0.0, card.position.y},
+                              {CHOICE_SECONDS, card.position.y + PASSED_OVER_SINK}}},
+               {Property::OPACITY, {{0.0, 1.0}, {0.6, 0.0}}}}};
+}
 
 // The resting look of an offer card, to which every new level puts it back.
 Clip reset_clip(const Button& card) {
@@ -33,41 +57,115 @@ Clip reset_clip(const Button& card) {
 }
 }  // namespace layout
 
-RoomChoice::RoomChoice(Audio& audio) : Element("RoomChoice") {
-  for (int i = 0; i < OFFERS; ++i) {
-    Button& card = ui::card(*this, "Room" + std::to_string(i + 1),
-                            {layout::LEFT + i * (layout::WIDTH + layout::GAP), layout::TOP,
-                             layout::WIDTH, layout::HEIGHT});
-    card.pivot = {layout::WIDTH / 2, layout::HEIGHT / 2};
-    Image& picture = card.add<Image>("Picture", "", Vec2{layout::PICTURE.w, layout::PICTURE.h});
-    picture.position = {layout::PICTURE.x, layout::PICTURE.y};
-    captions_[i] = &ui::label(card, "Caption", "", layout::CAPTION, ui::HEADING * 0.9,
-                              Align::CENTER, ui::GOLD, true);
-    card.clips().add("RESET", layout::reset_clip(card));
-    offers_[i] = &card;
-    pictures_[i] = &picture;
-  }
-  ParticleEmitter& boss = offers_[1]->add<ParticleEmitter>(
+namespace {
+// The base kinds an offer draw tries, in this order; the first that wins is the offer.
+constexpr int DRAW_ORDER[] = {RoomTable::FOUNTAIN, RoomTable::TREASURE, RoomTable::SHRINE,
+                              RoomTable::RUNE, RoomTable::ANVIL};
+constexpr int BOSS_OFFER = 1;
+}  // namespace
+
+RoomChoice::RoomChoice(Audio& audio, Random& random, World& world,
+                       std::function<void(int)> show_room)
+    : Element("RoomChoice"),
+      audio_(audio),
+      random_(random),
+      world_(world),
+      show_main_room_(std::move(show_room)) {
+  for (int i = 0; i < OFFERS; ++i) build_card(i);
+  boss_effect_ = &offers_[BOSS_OFFER]->add<ParticleEmitter>(
       "BossEffect", ParticleLook{.picture = "assets/particles/shimmer.webp",
                                  .area = {0, 0, layout::WIDTH, layout::HEIGHT}, .rate = 14,
                                  .lifetime = 1.6, .velocity_min = {-20, -70},
                                  .velocity_max = {20, -20}, .size_start = 26, .size_end = 8,
                                  .tint = ui::GOLD});
-  boss.emitting = true;
-  boss.hide();
-  add<SoundPlayer>("Shimmering", audio, "assets/audio/shimmering.ogg").set_looping(true);
+  boss_effect_->emitting = true;
+  boss_effect_->hide();
+  shimmering_ = &add<SoundPlayer>("Shimmering", audio, "assets/audio/shimmering.ogg");
+  shimmering_->set_looping(true);
   hide();
 }
 
-void RoomChoice::init() {
-  const int kinds[OFFERS] = {Room.room_1_type, Room.room_2_type, Room.room_3_type};
-  for (int i = 0; i < OFFERS; ++i) {
-    const bool enemy = kinds[i] == RoomTable::ENEMY;
-    pictures_[i]->picture = enemy ? EnemyTable::button_image(Enemy.current)
-                                  : std::string(RoomTable::image[kinds[i]]);
-    captions_[i]->text = enemy ? std::string(EnemyTable::enemy_name[Enemy.current])
-                               : layout::ROOM_CAPTION[kinds[i]];
+void RoomChoice::build_card(int index) {
+  Button& card = ui::card(*this, "Room" + std::to_string(index + 1),
+                          {layout::LEFT + index * (layout::WIDTH + layout::GAP), layout::TOP,
+                           layout::WIDTH, layout::HEIGHT});
+  card.pivot = {layout::WIDTH / 2, layout::HEIGHT / 2};
+  card.face_area = layout::PICTURE;
+  captions_[index] = &ui::label(card, "Caption", "", layout::CAPTION, ui::HEADING * 0.9,
+                                Align::CENTER, ui::GOLD, true);
+  card.clips().add("fade_in", layout::chosen_clip());
+  card.clips().add("fade_out", layout::passed_over_clip(card));
+  card.clips().add("RESET", layout::reset_clip(card));
+  card.pressed.connect([this, index] { choose(index); });
+  offers_[index] = &card;
+}
+
+int RoomChoice::get_room_type() {
+  Room.type = -1;
+  for (int kind : DRAW_ORDER) {
+    if (Room.type != -1) break;
+    if (random_.randi_range(0, 100) >= RoomTable::chance[kind]) continue;
+    Room.type = kind;
+    const int corrupted = RoomTable::corrupted_counterpart[kind];
+    if (corrupted != RoomTable::NO_COUNTERPART &&
+        random_.randi_range(0, 100) < RoomTable::region_corrupted_chance[Global.current_region]) {
+      Room.type = corrupted;
+    }
   }
+  if (Room.type == -1) Room.type = RoomTable::ENEMY;
+  return Room.type;
+}
+
+void RoomChoice::show_offer(int index, int kind, int enemy) {
+  const bool is_enemy = kind == RoomTable::ENEMY;
+  offer_enemies_[index] = enemy;
+  offers_[index]->face =
+      is_enemy ? EnemyTable::button_image(enemy) : std::string(RoomTable::image[kind]);
+  captions_[index]->text =
+      is_enemy ? std::string(EnemyTable::enemy_name[enemy]) : layout::ROOM_CAPTION[kind];
+}
+
+void RoomChoice::init() {
+  for (Button* card : offers_) card->enabled = true;
+  if (EnemyTable::is_boss_level(Global.current_level)) {
+    Room.room_2_type = RoomTable::ENEMY;
+    offers_[0]->hide();
+    offers_[2]->hide();
+    show_offer(BOSS_OFFER, RoomTable::ENEMY,
+               EnemyTable::region_boss[Global.current_level / GlobalState::LEVELS_PER_REGION]);
+    boss_effect_->show();
+    shimmering_->play();
+    return;
+  }
+  int* kinds[OFFERS] = {&Room.room_1_type, &Room.room_2_type, &Room.room_3_type};
+  for (int i = 0; i < OFFERS; ++i) {
+    *kinds[i] = get_room_type();
+    const bool is_enemy = *kinds[i] == RoomTable::ENEMY;
+    show_offer(i, *kinds[i], is_enemy ? EnemyTable::get_type(random_) : offer_enemies_[i]);
+  }
+}
+
+void RoomChoice::choose(int index) {
+  play_audio(audio_, "zoom_in.ogg");
+  for (int i = 0; i < OFFERS; ++i) offers_[i]->clips().play(i == index ? "fade_in" : "fade_out");
+  const int kinds[OFFERS] = {Room.room_1_type, Room.room_2_type, Room.room_3_type};
+  if (kinds[index] == RoomTable::ENEMY) set_current_enemy(index);
+  if (index == BOSS_OFFER && EnemyTable::is_boss_level(Global.current_level)) {
+    boss_effect_->hide();
+    shimmering_->stop();
+  }
+  world_.start(show_room(kinds[index]));
+}
+
+void RoomChoice::set_current_enemy(int index) { Enemy.current = offer_enemies_[index]; }
+
+Task RoomChoice::show_room(int kind) {
+  for (Button* card : offers_) card->enabled = false;
+  ClipPlayer& first = offers_[0]->clips();
+  co_await first.ended(first.last_played());
+  show_main_room_(kind);
+  offers_[0]->show();
+  offers_[2]->show();
 }
 
 }  // namespace murk

@@ -1,9 +1,11 @@
 #include "flow/room_stage.h"
 
+#include <cassert>
 #include <string>
 
 #include "core/tables.h"
 #include "core/ui_kit.h"
+#include "platform/clip_player.h"
 
 namespace murk {
 
@@ -14,6 +16,7 @@ constexpr Rect PROP{350, 150, 500, 500};
 constexpr Rect DAMAGE{450, 128, 300, 96};
 constexpr Rect PLAYER_DAMAGE{450, 420, 300, 80};
 constexpr Rect INDICATOR{475, 180, 250, 250};
+constexpr Rect INDICATOR_CAPTION{-75, 196, 400, 60};
 constexpr Color FOG_TINT{0.85, 0.85, 0.95, 0.55};
 
 // Each region's air: dust in the cellar, drips in the cavern, spores in the forest, snow on
@@ -43,6 +46,104 @@ ParticleLook region_air(int region) {
               .size_start = 10, .size_end = 22, .tint = {0.6, 1.0, 0.9, 0.6}};
   }
 }
+
+// The air around each enemy, in its region's accent: motes that drift up from the figure.
+struct EnemyAir {
+  const char* sprite;
+  Color tint;
+  double rate;
+};
+constexpr EnemyAir ENEMY_AIR[RoomStage::ENEMY_EFFECTS] = {
+    {"dust", {1.0, 0.75, 0.4, 0.7}, 5},      // Giant Rat
+    {"dust", {0.95, 0.92, 0.8, 0.6}, 5},     // Skeleton
+    {"sparkle", {1.0, 0.8, 0.35, 0.9}, 9},   // Rat King
+    {"shimmer", {0.4, 1.0, 0.9, 0.7}, 7},    // Revenant
+    {"sparkle", {0.8, 0.5, 1.0, 0.9}, 10},   // Skeleton Lord
+    {"shimmer", {0.75, 0.45, 1.0, 0.7}, 7},  // Viper Bat
+    {"spore", {0.7, 1.0, 0.4, 0.8}, 7},      // Twisted Ent
+    {"spark", {1.0, 0.7, 0.25, 0.9}, 11},    // Demonic Greatwood
+    {"snow", {0.85, 0.95, 1.0, 0.8}, 8},     // Mammoth
+    {"shimmer", {0.6, 0.85, 1.0, 0.8}, 8},   // Ice Golem
+    {"sparkle", {0.7, 0.9, 1.0, 0.9}, 11},   // Frost Giant
+    {"spark", {0.5, 1.0, 1.0, 0.85}, 9},     // Storm Giant
+    {"bubble", {0.45, 1.0, 0.75, 0.7}, 8},   // Kraken
+    {"sparkle", {0.5, 1.0, 0.9, 0.9}, 12},   // Sea King
+};
+
+ParticleLook enemy_air(const EnemyAir& air) {
+  return {.picture = std::string("assets/particles/") + air.sprite + ".webp",
+          .area = {140, 260, 320, 340}, .rate = air.rate, .lifetime = 2.6,
+          .velocity_min = {-18, -70}, .velocity_max = {18, -30}, .size_start = 16,
+          .size_end = 6, .tint = air.tint, .fade_in = 0.25};
+}
+
+// The enemy's named animations. The sprite stands on its feet (the pivot), so it breathes,
+// lunges and collapses from the ground. Only "RESET" puts its position back, which takes
+// away the drift that jolts leave.
+constexpr double SHOW_SECONDS = 0.8;
+constexpr double IDLE_SECONDS = 2.4;
+constexpr double ATTACK_SECONDS = 0.45;
+constexpr double DEATH_SECONDS = 0.8;
+
+void add_enemy_clips(ClipPlayer& clips) {
+  const double y = ENEMY.y;
+  clips.add("show", {SHOW_SECONDS, false,
+                     {{Property::OPACITY, {{0.0, 0.0}, {0.35, 1.0}}},
+                      {Property::Y, {{0.0, y + 50}, {0.3, y + 10}, {0.55, y + 2}, {SHOW_SECONDS, y}}},
+                      {Property::SCALE_X, {{0.0, 0.85}, {0.3, 0.96}, {SHOW_SECONDS, 1.0}}},
+                      {Property::SCALE_Y, {{0.0, 0.85}, {0.3, 0.96}, {SHOW_SECONDS, 1.0}}}}});
+  clips.add("idle", {IDLE_SECONDS, true,
+                     {{Property::SCALE_X, {{0.0, 1.0}, {IDLE_SECONDS / 2, 0.99}, {IDLE_SECONDS, 1.0}}},
+                      {Property::SCALE_Y,
+                       {{0.0, 1.0}, {IDLE_SECONDS / 2, 1.025}, {IDLE_SECONDS, 1.0}}}}});
+  clips.add("attack", {ATTACK_SECONDS, false,
+                       {{Property::SCALE_X, {{0.0, 1.0}, {0.12, 0.95}, {0.25, 1.14}, {ATTACK_SECONDS, 1.0}}},
+                        {Property::SCALE_Y, {{0.0, 1.0}, {0.12, 0.95}, {0.25, 1.14}, {ATTACK_SECONDS, 1.0}}},
+                        {Property::Y, {{0.0, y}, {0.12, y - 6}, {0.25, y + 24}, {ATTACK_SECONDS, y}}}}});
+  clips.add("death", {DEATH_SECONDS, false,
+                      {{Property::SCALE_Y, {{0.0, 1.0}, {0.12, 1.06}, {DEATH_SECONDS, 0.25}}},
+                       {Property::SCALE_X, {{0.0, 1.0}, {0.12, 0.97}, {DEATH_SECONDS, 1.18}}},
+                       {Property::OPACITY, {{0.0, 1.0}, {0.3, 1.0}, {DEATH_SECONDS, 0.0}}},
+                       {Property::GREEN, {{0.0, 1.0}, {0.1, 0.35}, {DEATH_SECONDS, 0.35}}},
+                       {Property::BLUE, {{0.0, 1.0}, {0.1, 0.35}, {DEATH_SECONDS, 0.35}}}}});
+  clips.add("RESET", {0.0, false,
+                      {{Property::OPACITY, {{0.0, 0.0}}},
+                       {Property::X, {{0.0, ENEMY.x}}},
+                       {Property::Y, {{0.0, y}}},
+                       {Property::SCALE_X, {{0.0, 1.0}}},
+                       {Property::SCALE_Y, {{0.0, 1.0}}},
+                       {Property::GREEN, {{0.0, 1.0}}},
+                       {Property::BLUE, {{0.0, 1.0}}}}});
+}
+
+// An indicator pops in over the enemy, holds, and floats up as it fades.
+constexpr double INDICATOR_SECONDS = 0.9;
+Clip indicator_clip() {
+  const double y = INDICATOR.y;
+  return {INDICATOR_SECONDS, false,
+          {{Property::SCALE_X, {{0.0, 0.5}, {0.12, 1.15}, {0.22, 1.0}}},
+           {Property::SCALE_Y, {{0.0, 0.5}, {0.12, 1.15}, {0.22, 1.0}}},
+           {Property::OPACITY, {{0.0, 0.0}, {0.08, 1.0}, {0.6, 1.0}, {INDICATOR_SECONDS, 0.0}}},
+           {Property::Y, {{0.0, y}, {0.6, y - 8}, {INDICATOR_SECONDS, y - 36}}}}};
+}
+// The mimic rears up and snaps at the player; "RESET" leaves it out of view, as the other
+// props are after their fade-out.
+constexpr double MIMIC_ATTACK_SECONDS = 0.6;
+void add_mimic_clips(Image& mimic) {
+  mimic.pivot = {PROP.w / 2, PROP.h};
+  const double y = PROP.y;
+  mimic.clips().add(
+      "attack", {MIMIC_ATTACK_SECONDS, false,
+                 {{Property::SCALE_X, {{0.0, 1.0}, {0.2, 0.92}, {0.35, 1.3}, {MIMIC_ATTACK_SECONDS, 1.0}}},
+                  {Property::SCALE_Y, {{0.0, 1.0}, {0.2, 1.08}, {0.35, 1.3}, {MIMIC_ATTACK_SECONDS, 1.0}}},
+                  {Property::Y, {{0.0, y}, {0.2, y - 12}, {0.35, y + 30}, {MIMIC_ATTACK_SECONDS, y}}}}});
+  mimic.clips().add("RESET", {0.0, false,
+                              {{Property::OPACITY, {{0.0, 0.0}}},
+                               {Property::SCALE_X, {{0.0, 1.0}}},
+                               {Property::SCALE_Y, {{0.0, 1.0}}},
+                               {Property::X, {{0.0, PROP.x}}},
+                               {Property::Y, {{0.0, y}}}}});
+}
 }  // namespace layout
 
 RoomStage::RoomStage(Audio& audio) : Viewport("RoomStage", layout::SIZE) {
@@ -50,7 +151,7 @@ RoomStage::RoomStage(Audio& audio) : Viewport("RoomStage", layout::SIZE) {
   build_enemy();
   build_combat_labels();
   build_props(audio);
-  music_ = &add<SoundPlayer>("Music", audio);
+  music_ = &add<SoundPlayer>("Music", audio, "", SoundChannel::MUSIC);
   music_->set_looping(true);
 }
 
@@ -82,51 +183,57 @@ void RoomStage::build_enemy() {
                               Vec2{layout::ENEMY.w, layout::ENEMY.h});
   enemy_sprite_->position = {layout::ENEMY.x, layout::ENEMY.y};
   enemy_sprite_->pivot = {layout::ENEMY.w / 2, layout::ENEMY.h};
-  enemy_sprite_->hide();
-  // One burst of the enemy's own colour per enemy kind, for its death and its blows.
+  enemy_sprite_->set_opacity(0.0);
+  // The sprite's own effects are named from the stage.
+  enemy_sprite_->pass_through = true;
+  layout::add_enemy_clips(enemy_sprite_->clips());
   for (int kind = 0; kind < ENEMY_EFFECTS; ++kind) {
-    add<ParticleEmitter>("EnemyEffect" + std::to_string(kind),
-                         ParticleLook{.picture = "assets/particles/spark.webp",
-                                      .area = {500, 250, 200, 250}, .lifetime = 1.2,
-                                      .velocity_min = {-160, -220}, .velocity_max = {160, -40},
-                                      .gravity = {0, 260}, .size_start = 20, .size_end = 6,
-                                      .fade_in = 0.05, .burst = 40});
+    ParticleEmitter& effect = enemy_sprite_->add<ParticleEmitter>(
+        "EnemyEffect" + std::to_string(kind), layout::enemy_air(layout::ENEMY_AIR[kind]));
+    effect.emitting = true;
+    effect.hide();
+    enemy_effects_[kind] = &effect;
   }
-  add<ParticleEmitter>("Blood", ParticleLook{.picture = "assets/particles/blood.webp",
-                                             .area = {540, 280, 120, 120}, .lifetime = 0.9,
-                                             .velocity_min = {-220, -260},
-                                             .velocity_max = {220, -20}, .gravity = {0, 700},
-                                             .size_start = 22, .size_end = 10, .fade_in = 0.02,
-                                             .burst = 30});
-  Image& hit = add<Image>("HitEffect", "assets/ui/hit-effect.webp", Vec2{256, 256});
-  hit.position = {472, 220};
-  hit.pivot = {128, 128};
-  hit.hide();
+  blood_ = &add<ParticleEmitter>("Blood", ParticleLook{.picture = "assets/particles/blood.webp",
+                                                       .area = {540, 280, 120, 120},
+                                                       .lifetime = 0.9,
+                                                       .velocity_min = {-220, -260},
+                                                       .velocity_max = {220, -20},
+                                                       .gravity = {0, 700}, .size_start = 22,
+                                                       .size_end = 10, .fade_in = 0.02,
+                                                       .burst = 30});
+  hit_effect_ = &add<ParticleEmitter>(
+      "HitEffect", ParticleLook{.picture = "assets/ui/hit-effect.webp",
+                                .area = {560, 320, 80, 60}, .lifetime = 0.35,
+                                .velocity_min = {-30, -20}, .velocity_max = {30, 20},
+                                .size_start = 240, .size_end = 320, .fade_in = 0.15,
+                                .burst = 2});
+  hit_effect_->z = 3;
+}
+
+Image& RoomStage::build_indicator(const char* name, const char* picture, const char* caption) {
+  Image& indicator = add<Image>(name, picture, Vec2{layout::INDICATOR.w, layout::INDICATOR.h});
+  indicator.position = {layout::INDICATOR.x, layout::INDICATOR.y};
+  indicator.pivot = {layout::INDICATOR.w / 2, layout::INDICATOR.h / 2};
+  indicator.set_opacity(0.0);
+  indicator.z = 3;
+  ui::label(indicator, "Caption", caption, layout::INDICATOR_CAPTION, ui::HEADING * 1.3,
+            Align::CENTER, ui::GOLD, true);
+  indicator.clips().add("show", layout::indicator_clip());
+  return indicator;
 }
 
 void RoomStage::build_combat_labels() {
   damage_ = &ui::label(*this, "Damage", "", layout::DAMAGE, 84, Align::CENTER, ui::BONE, true);
   damage_->hide();
   damage_->z = 3;
-  Label& player_damage =
-      ui::label(*this, "PlayerDamage", "", layout::PLAYER_DAMAGE, 64, Align::CENTER, ui::BLOOD, true);
-  player_damage.hide();
-  player_damage.z = 3;
-  struct Indicator {
-    const char* name;
-    const char* picture;
-  };
-  constexpr Indicator INDICATORS[] = {{"CritIndicator", "assets/ui/indicator-crit.webp"},
-                                      {"MissIndicator", "assets/ui/indicator-miss.webp"},
-                                      {"StunIndicator", "assets/ui/indicator-stun.webp"}};
-  for (const Indicator& kind : INDICATORS) {
-    Image& indicator =
-        add<Image>(kind.name, kind.picture, Vec2{layout::INDICATOR.w, layout::INDICATOR.h});
-    indicator.position = {layout::INDICATOR.x, layout::INDICATOR.y};
-    indicator.pivot = {layout::INDICATOR.w / 2, layout::INDICATOR.h / 2};
-    indicator.hide();
-    indicator.z = 3;
-  }
+  player_damage_ =
+      &ui::label(*this, "PlayerDamage", "", layout::PLAYER_DAMAGE, 64, Align::CENTER, ui::BLOOD, true);
+  player_damage_->hide();
+  player_damage_->z = 3;
+  crit_indicator_ = &build_indicator("CritIndicator", "assets/ui/indicator-crit.webp", "Critical!");
+  miss_indicator_ = &build_indicator("MissIndicator", "assets/ui/indicator-miss.webp", "Miss");
+  stun_indicator_ = &build_indicator("StunIndicator", "assets/ui/indicator-stun.webp", "Stunned");
 }
 
 void RoomStage::build_props(Audio& audio) {
@@ -140,23 +247,38 @@ void RoomStage::build_props(Audio& audio) {
   constexpr const char* SHIMMER = "assets/audio/shimmering.ogg";
   constexpr Prop PROPS[] = {
       {"Fountain", RoomTable::FOUNTAIN, "FlowingWater", WATER},
-      {"FountainCorrupted", RoomTable::FOUNTAIN_CORRUPTED, "FlowingWater", WATER},
+      {"FountainCorrupted", RoomTable::FOUNTAIN_CORRUPTED, nullptr, nullptr},
       {"Shrine", RoomTable::SHRINE, "Shimmering", SHIMMER},
-      {"ShrineCorrupted", RoomTable::SHRINE_CORRUPTED, "Shimmering", SHIMMER},
+      {"ShrineCorrupted", RoomTable::SHRINE_CORRUPTED, nullptr, nullptr},
       {"Treasure", RoomTable::TREASURE, "Shimmering", SHIMMER},
       {"Mimic", RoomTable::TREASURE_CORRUPTED, nullptr, nullptr},
       {"Rune", RoomTable::RUNE, "Shimmering", SHIMMER},
-      {"RuneCorrupted", RoomTable::RUNE_CORRUPTED, "Shimmering", SHIMMER},
-      {"Anvil", RoomTable::ANVIL, nullptr, nullptr},
+      {"RuneCorrupted", RoomTable::RUNE_CORRUPTED, nullptr, nullptr},
+      {"Anvil", RoomTable::ANVIL, "Shimmering", SHIMMER},
   };
   for (const Prop& prop : PROPS) {
     Image& picture = add<Image>(prop.name, std::string(RoomTable::image[prop.room]),
                                 Vec2{layout::PROP.w, layout::PROP.h});
     picture.position = {layout::PROP.x, layout::PROP.y};
     picture.hide();
+    props_[prop.room] = &picture;
+    if (prop.room == RoomTable::TREASURE_CORRUPTED) layout::add_mimic_clips(picture);
     if (!prop.loop) continue;
     picture.add<SoundPlayer>(prop.loop, audio, prop.sound).set_looping(true);
   }
+}
+
+SoundPlayer* RoomStage::prop_sound(int room_kind) {
+  for (const auto& child : prop(room_kind).children()) {
+    if (auto* sound = dynamic_cast<SoundPlayer*>(child.get())) return sound;
+  }
+  return nullptr;
+}
+
+Image& RoomStage::prop(int room_kind) {
+  Image* found = props_[room_kind];
+  assert(found && "the enemy room has no prop: it stages the enemy sprite");
+  return *found;
 }
 
 }  // namespace murk

@@ -1,5 +1,6 @@
 #include "flow/transitions.h"
 
+#include <cstdint>
 #include <string>
 
 #include "core/tables.h"
@@ -25,9 +26,11 @@ void fade_in(World& world, Element& element) {
 Task fade_out(World& world, Element& element) {
   element.color = WHITE;
   element.show();
+  const std::uint64_t shown = element.times_shown();
   world.animator.start(Step::to(element, Property::OPACITY, 0.0, FADE_SECONDS, Ease::CUBIC));
   co_await world.clock.seconds(FADE_SECONDS);
-  element.hide();
+  // Shown again meanwhile (a fade-in, say): the element is wanted, and the hide is stale.
+  if (element.times_shown() == shown) element.hide();
 }
 
 void play_audio(Audio& audio, std::string_view name) {

@@ -12,9 +12,9 @@ namespace murk {
 // Clears any tint, shows the element at opacity 0 and fades it in over 1 s. Nobody waits.
 void fade_in(World& world, Element& element);
 
-// Shows the element at full opacity, fades it out over 1 s and then hides it. The flow
-// belongs to the element's screen, so a rebuild that discards the element also drops the
-// pending hide.
+// Shows the element at full opacity, fades it out over 1 s and then hides it, unless it was
+// shown again meanwhile. The flow belongs to the element's screen, so a rebuild that
+// discards the element also drops the pending hide.
 Task fade_out(World& world, Element& element);
 
 // Plays "assets/audio/<name>" once; it plays to its end, whatever happens to the screens.

@@ -4,6 +4,9 @@
 
 namespace murk {
 
+// The two loudness controls of the game's sound: the region music, and every other sound.
+enum class SoundChannel { MUSIC, EFFECTS };
+
 // One playing sound that the game controls: music, a loop, a sound whose pitch changes while
 // it plays. Positions are in seconds of the sound at its own speed.
 class Voice {
@@ -17,6 +20,7 @@ class Voice {
   virtual double position() const = 0;
   virtual void set_pitch(double pitch) = 0;
   virtual void set_looping(bool looping) = 0;
+  // Its own loudness, from 0 to 1; its channel's volume scales it.
   virtual void set_volume(double volume) = 0;
   // Game time passing, for backends without a sound card of their own to keep time.
   virtual void advance(double /*dt*/) {}
@@ -28,13 +32,22 @@ class Voice {
 class Audio {
  public:
   virtual ~Audio() = default;
-  // Plays the sound at `path` once; the player is discarded when it ends.
+  // Plays the sound at `path` once, as an effect; the player is discarded when it ends.
   virtual void play_one_shot(const std::string& path) = 0;
-  virtual std::unique_ptr<Voice> open_voice() = 0;
+  // A voice whose loudness follows `channel`; it must go before the audio does.
+  std::unique_ptr<Voice> open_voice(SoundChannel channel = SoundChannel::EFFECTS) {
+    return make_voice(channel);
+  }
+  // How loud the sounds of `channel` play, from 0 (silent) to 1 (as they were made). It takes
+  // hold at once, on the sounds already playing too.
+  virtual void set_volume(SoundChannel channel, double volume) = 0;
   // A sound that the game counts as an effect was started (the script driver lists them).
   virtual void note_effect(const std::string& /*path*/) {}
   // Called once a frame: backends drop one-shots that have ended.
   virtual void collect() {}
+
+ protected:
+  virtual std::unique_ptr<Voice> make_voice(SoundChannel channel) = 0;
 };
 
 }  // namespace murk

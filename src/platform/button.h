@@ -23,11 +23,18 @@ class Button : public Element {
   Button(std::string name, ButtonLooks looks, Vec2 size);
 
   ButtonLooks looks;
+  // A picture shown on the button's frame (an offer's room or enemy), within `face_area`.
+  std::string face;
+  Rect face_area;
   // The caption, centred on the button; empty for picture-only buttons.
   std::string text;
   TextStyle text_style{32.0, true, Align::CENTER, true};
   Color text_color = WHITE;
   bool enabled = true;
+  // Details that the game shows for it on hover or a long press (PointerInput::inspected).
+  bool has_details = false;
+  // The key that presses it, shown in a corner while the keyboard is in use; empty for none.
+  std::string key_caption;
   Notice pressed;
 
   bool hovered() const { return hovered_; }
@@ -45,6 +52,9 @@ class Button : public Element {
 
  protected:
   void draw(Canvas& canvas, const Transform& global, Color tint) const override;
+  // The key caption, over whatever the button carries.
+  void draw_over_children(Canvas& canvas, const Transform& global, Color tint) const override;
+  Color child_tint(Color own) const override;
 
  private:
   const std::string& current_look() const;

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "platform/clock.h"
 
@@ -14,10 +15,13 @@ bool ClipPlayer::has(std::string_view name) const { return clips_.find(name) != 
 void ClipPlayer::play(std::string_view name) {
   auto clip = clips_.find(name);
   assert(clip != clips_.end() && "no clip of this name: add it to the element's clips first");
+  const bool replacing = playing_ != nullptr;
   playing_ = &clip->second;
+  fresh_ = frame_open_;
   last_played_ = clip->first;
   time_ = 0.0;
   apply(*playing_, 0.0);
+  if (replacing) changed.emit();
 }
 
 Notice& ClipPlayer::ended(std::string_view name) {
@@ -27,7 +31,9 @@ Notice& ClipPlayer::ended(std::string_view name) {
 }
 
 void ClipPlayer::advance(double dt) {
-  if (!playing_) return;
+  const bool fresh = std::exchange(fresh_, false);
+  frame_open_ = false;
+  if (!playing_ || fresh) return;
   time_ += dt;
   const Clip& clip = *playing_;
   if (clip.loops) {
@@ -40,7 +46,10 @@ void ClipPlayer::advance(double dt) {
   }
   apply(clip, clip.length);
   playing_ = nullptr;
-  ended(last_played_).emit();
+  // A flow that `changed` resumes may play another clip at once: the end belongs to this one.
+  Notice& clip_ended = ended(last_played_);
+  changed.emit();
+  clip_ended.emit();
 }
 
 void ClipPlayer::apply(const Clip& clip, double time) {

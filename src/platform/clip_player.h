@@ -27,7 +27,9 @@ struct Clip {
 
 // The named animations of one element ("show", "idle", "attack", "death", "RESET", ...).
 // Playing a clip replaces the running one at once; the end of a clip that plays to its end
-// emits `ended(name)`, which flows await.
+// emits `ended(name)`, which flows await. `changed` tells of every end and every
+// replacement, before the `ended` of that clip, so a flow can follow whatever the element
+// plays until it comes to rest.
 class ClipPlayer {
  public:
   explicit ClipPlayer(Element& owner) : owner_(owner) {}
@@ -38,10 +40,15 @@ class ClipPlayer {
   void play(std::string_view name);
   void stop() { playing_ = nullptr; }
   bool playing() const { return playing_ != nullptr; }
+  // Playing a clip that never ends: the element is at rest in it.
+  bool looping() const { return playing_ && playing_->loops; }
   // The last clip played, whether or not it still runs.
   const std::string& last_played() const { return last_played_; }
   Notice& ended(std::string_view name);
+  Notice changed;
 
+  // A clip played during a frame (by a flow that the frame resumed) first moves in the next.
+  void begin_frame() { frame_open_ = true; }
   void advance(double dt);
 
  private:
@@ -53,6 +60,8 @@ class ClipPlayer {
   const Clip* playing_ = nullptr;
   std::string last_played_;
   double time_ = 0.0;
+  bool frame_open_ = false;  // between the start of a frame and this player's advance in it
+  bool fresh_ = false;       // played while a frame was open
 };
 
 }  // namespace murk

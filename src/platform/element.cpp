@@ -57,6 +57,8 @@ double Element::get(Property property) const {
     case Property::SCALE_X: return scale.x;
     case Property::SCALE_Y: return scale.y;
     case Property::OPACITY: return color.a;
+    case Property::GREEN: return color.g;
+    case Property::BLUE: return color.b;
     case Property::VALUE: break;
   }
   assert(false && "this element has no such property");
@@ -70,6 +72,8 @@ void Element::set(Property property, double value) {
     case Property::SCALE_X: scale.x = value; return;
     case Property::SCALE_Y: scale.y = value; return;
     case Property::OPACITY: color.a = value; return;
+    case Property::GREEN: color.g = value; return;
+    case Property::BLUE: color.b = value; return;
     case Property::VALUE: break;
   }
   assert(false && "this element has no such property");
@@ -94,6 +98,12 @@ Transform Element::global_transform() const {
   return t;
 }
 
+void Element::begin_frame() {
+  if (clips_) clips_->begin_frame();
+  frame_begins();
+  for (const auto& child : children_) child->begin_frame();
+}
+
 void Element::tick(double dt) {
   if (clips_) clips_->advance(dt);
   update(dt);
@@ -109,8 +119,10 @@ void Element::draw_tree(Canvas& canvas, const Transform& parent, Color tint) con
 
   const Transform inner = child_transform(own);
   if (clips_children()) canvas.push_clip(own.apply(Rect{0, 0, size.x, size.y}));
-  for (const Element* child : drawing_order()) child->draw_tree(canvas, inner, own_tint);
+  const Color inner_tint = child_tint(own_tint);
+  for (const Element* child : drawing_order()) child->draw_tree(canvas, inner, inner_tint);
   if (clips_children()) canvas.pop_clip();
+  draw_over_children(canvas, own, own_tint);
 }
 
 std::vector<const Element*> Element::drawing_order() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,8 +13,9 @@ namespace murk {
 class ClipPlayer;
 class Button;
 
-// The properties that animations can move.
-enum class Property { X, Y, SCALE_X, SCALE_Y, OPACITY, VALUE };
+// The properties that animations can move. GREEN and BLUE are channels of the colour
+// multiplier, so that a named animation can flash an element red.
+enum class Property { X, Y, SCALE_X, SCALE_Y, OPACITY, GREEN, BLUE, VALUE };
 
 // A node of the scene: shown or hidden, placed relative to its parent, scaled about its
 // pivot, tinted by a colour multiplier whose opacity multiplies into its children's. Drawn
@@ -45,6 +47,9 @@ class Element {
   Element* parent() const { return parent_; }
   const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
   bool pass_through = false;
+  // A modal layer (a dialog's dimmed backdrop): while shown it keeps the pointer from every
+  // button drawn before it, though not from the buttons drawn over it.
+  bool blocks_pointer = false;
 
   bool shown = true;
   Vec2 position;
@@ -54,8 +59,13 @@ class Element {
   Color color = WHITE;
   int z = 0;
 
-  void show() { shown = true; }
+  void show() {
+    shown = true;
+    ++times_shown_;
+  }
   void hide() { shown = false; }
+  // How often `show` was called: a pending hide made before a later show knows it is stale.
+  std::uint64_t times_shown() const { return times_shown_; }
   double opacity() const { return color.a; }
   void set_opacity(double a) { color.a = a; }
 
@@ -72,6 +82,9 @@ class Element {
   Transform local_transform() const;
   Transform global_transform() const;
 
+  // Marks the start of a frame in this subtree: what starts to move from here on, during the
+  // frame, first moves in the next one, as property animations do.
+  void begin_frame();
   // Advances what moves by itself (named animations, particles, sounds) in this subtree.
   void tick(double dt);
   void draw_tree(Canvas& canvas, const Transform& parent, Color tint) const;
@@ -86,11 +99,17 @@ class Element {
 
  protected:
   virtual void update(double /*dt*/) {}
+  virtual void frame_begins() {}
   virtual void draw(Canvas& /*canvas*/, const Transform& /*global*/, Color /*tint*/) const {}
+  // What is drawn over the children, once they are drawn.
+  virtual void draw_over_children(Canvas& /*canvas*/, const Transform& /*global*/,
+                                  Color /*tint*/) const {}
   // How this element places its children; a camera or a grid changes it.
   virtual Transform child_transform(const Transform& own) const { return own; }
   // Viewports clip their children to their own rectangle.
   virtual bool clips_children() const { return false; }
+  // The tint handed to the children; a disabled button dims what it carries.
+  virtual Color child_tint(Color own) const { return own; }
 
  private:
   void adopt(std::unique_ptr<Element> child);
@@ -100,6 +119,7 @@ class Element {
   Element* parent_ = nullptr;
   std::vector<std::unique_ptr<Element>> children_;
   std::unique_ptr<ClipPlayer> clips_;
+  std::uint64_t times_shown_ = 0;
 };
 
 }  // namespace murk

@@ -7,6 +7,7 @@ namespace murk {
 ScreenHost::ScreenHost(Audio& audio, Random& random, Builder builder)
     : audio_(audio),
       builder_(std::move(builder)),
+      settings_(audio),
       services_{audio, random, frame_rate_, *this},
       screen_(builder_(services_)) {}
 
@@ -21,8 +22,11 @@ void ScreenHost::apply_rebuild() {
 
 void ScreenHost::pointer_move(Vec2 at) { pointer_.move(screen_->root(), at); }
 
-void ScreenHost::pointer_down(Vec2 at) {
-  pointer_.down(screen_->root(), at);
+void ScreenHost::pointer_down(Vec2 at, PointerKind kind) {
+  // A press puts the keys away, a move does not: a window that moves or goes fullscreen
+  // under a resting mouse moves the pointer too.
+  keyboard_in_use_ = false;
+  pointer_.down(screen_->root(), at, kind);
   apply_rebuild();
 }
 
@@ -31,14 +35,27 @@ void ScreenHost::pointer_up(Vec2 at) {
   apply_rebuild();
 }
 
+void ScreenHost::key(std::string_view name) {
+  keyboard_in_use_ = true;
+  if (name == FULLSCREEN_KEY) {
+    settings_.set_fullscreen(!settings_.fullscreen());
+    return;
+  }
+  if (Button* button = screen_->button_for_key(name)) button->press();
+  apply_rebuild();
+}
+
 void ScreenHost::frame(double dt) {
   frame_rate_.frame(dt);
+  pointer_.advance(dt);
+  const double game_dt = dt * settings_.game_speed();
   World& world = screen_->world();
   world.animator.begin_frame();
-  world.clock.advance(dt);
-  world.animator.advance(dt);
-  screen_->root().tick(dt);
-  for (std::size_t i = 0; i < world.every_frame.size(); ++i) world.every_frame[i](dt);
+  screen_->root().begin_frame();
+  world.clock.advance(game_dt);
+  world.animator.advance(game_dt);
+  screen_->root().tick(game_dt);
+  for (std::size_t i = 0; i < world.every_frame.size(); ++i) world.every_frame[i](game_dt);
   audio_.collect();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/canvas.h"
 #include "platform/element.h"
 #include "platform/frame_rate.h"
 #include "platform/pointer_input.h"
+#include "platform/settings.h"
 #include "platform/world.h"
 
 namespace murk {
@@ -16,18 +18,26 @@ class Screen {
   virtual ~Screen() = default;
   virtual Element& root() = 0;
   virtual World& world() = 0;
+  // The button that the key `name` (an SDL key name: "1", "Return", "Escape") stands for in
+  // the screen's present state, or null when it stands for none.
+  virtual Button* button_for_key(std::string_view /*name*/) { return nullptr; }
 };
 
 // Runs the game's main screen for a backend: input, the frame, drawing, and the rebuild and
 // quit that the screen asks for. A rebuild is applied at one fixed point, right after the
-// input handler that asked for it returns, before any timer or animation advances.
+// input handler that asked for it returns, before any timer or animation advances. It holds
+// the player's settings, which outlive every build of the screen.
 class ScreenHost {
  public:
   using Builder = std::function<std::unique_ptr<Screen>(Services&)>;
+  // The key that switches fullscreen on and off wherever the game stands.
+  static constexpr std::string_view FULLSCREEN_KEY = "F11";
+
   ScreenHost(Audio& audio, Random& random, Builder builder);
 
   Screen& screen() { return *screen_; }
   Services& services() { return services_; }
+  Settings& settings() { return settings_; }
 
   void request_rebuild() { rebuild_requested_ = true; }
   void request_quit() { quit_requested_ = true; }
@@ -36,11 +46,20 @@ class ScreenHost {
   void apply_rebuild();
 
   void pointer_move(Vec2 at);
-  void pointer_down(Vec2 at);
+  void pointer_down(Vec2 at, PointerKind kind = PointerKind::MOUSE);
   void pointer_up(Vec2 at);
+  // A key pressed, by its SDL key name: the press of the button that the screen says it
+  // stands for, as a pointer would press it (nothing when that button cannot be pressed),
+  // or the fullscreen switch.
+  void key(std::string_view name);
+  // A key was pressed since the last press of a pointer: the buttons show their keys.
+  bool keyboard_in_use() const { return keyboard_in_use_; }
+  // The button whose details the player asks for, by hovering it or by a long press.
+  Button* inspected_button() const { return pointer_.inspected(); }
 
-  // One frame: timers, animations (and the flows they resume), then everything that moves
-  // by itself, then the screen's per-frame steps.
+  // One frame of `dt` real seconds, which the game speed turns into game time: timers,
+  // animations (and the flows they resume), then everything that moves by itself, then the
+  // screen's per-frame steps.
   void frame(double dt);
   void draw(Canvas& canvas) const;
 
@@ -48,11 +67,13 @@ class ScreenHost {
   Audio& audio_;
   Builder builder_;
   FrameRate frame_rate_;
+  Settings settings_;
   Services services_;
   PointerInput pointer_;
   std::unique_ptr<Screen> screen_;
   bool rebuild_requested_ = false;
   bool quit_requested_ = false;
+  bool keyboard_in_use_ = false;
 };
 
 }  // namespace murk

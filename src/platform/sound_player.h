@@ -11,7 +11,8 @@ namespace murk {
 // It stops when its screen is destroyed.
 class SoundPlayer : public Element {
  public:
-  SoundPlayer(std::string name, Audio& audio, std::string stream = {});
+  SoundPlayer(std::string name, Audio& audio, std::string stream = {},
+              SoundChannel channel = SoundChannel::EFFECTS);
 
   const std::string& stream() const { return stream_; }
   void set_stream(const std::string& path);
@@ -28,13 +29,17 @@ class SoundPlayer : public Element {
   bool counts_as_effect = false;
 
  protected:
-  void update(double dt) override { voice_->advance(dt); }
+  // A sound started during a frame keeps time from the next one.
+  void frame_begins() override { frame_open_ = true; }
+  void update(double dt) override;
 
  private:
   Audio& audio_;
   std::unique_ptr<Voice> voice_;
   std::string stream_;
   double pitch_ = 1.0;
+  bool frame_open_ = false;
+  bool fresh_ = false;
 };
 
 }  // namespace murk

@@ -1,43 +1,158 @@
 #include "screens/loot_selection.h"
 
+#include <string>
+#include <string_view>
+
+#include "core/records.h"
 #include "core/ui_kit.h"
 
 namespace murk {
 
 namespace layout {
-constexpr Rect LOOT_PANEL{360, 180, 1200, 720};
-constexpr Rect LOOT_TITLE{400, 210, 1120, 64};
-constexpr double CARD_Y = 300;
-constexpr double CARD_W = 500;
-constexpr double CURRENT_X = 420;
-constexpr double NEW_X = 1000;
-constexpr double LINE = 52;
+constexpr Rect PANEL{330, 200, 1260, 660};
+constexpr Rect TITLE{370, 230, 1180, 64};
+constexpr double CARD_Y = 326;
+constexpr double CARD_W = 540;
+constexpr double CARD_H = 480;
+constexpr double CURRENT_X = 390;
+constexpr double NEW_X = 990;
+constexpr Rect HEADING{0, 36, CARD_W, 40};
+constexpr Rect NAME{20, 86, CARD_W - 40, 56};
+constexpr double FIRST_FIGURE = 176;
+constexpr double FIGURE_STEP = 56;
+constexpr Rect BUTTON{(CARD_W - 320) / 2, CARD_H - 136, 320, 96};
 }  // namespace layout
 
 namespace {
+constexpr int TOP_TIER = ItemTable::TIERS - 1;
+enum FIGURE { DAMAGE, HIT, CRIT, DEFENSE };
+constexpr const char* FIGURE_NAMES[] = {"Damage", "Hit", "Crit", "Defense"};
 
-void item_card(Element& parent, const char* name, const char* heading, const char* button,
-               const char* caption, double x) {
-  Element& card = parent.add<Element>(name);
-  ui::label(card, "Heading", heading, {x, layout::CARD_Y, layout::CARD_W, 44}, ui::BODY,
-            Align::CENTER, ui::DIM_BONE);
-  ui::label(card, "Name", "", {x, layout::CARD_Y + layout::LINE, layout::CARD_W, 48},
-            ui::HEADING, Align::CENTER, ui::GOLD, true);
-  double y = layout::CARD_Y + 2.3 * layout::LINE;
-  for (const char* figure : {"Damage", "Hit", "Crit", "Defense"}) {
-    ui::label(card, figure, "", {x, y, layout::CARD_W, 44}, ui::BODY, Align::CENTER);
-    y += layout::LINE;
-  }
-  ui::text_button(card, button, caption, {x + (layout::CARD_W - 320) / 2, y + 20, 320, 96});
+bool shows_figure(int item_type, int figure) {
+  return (item_type == LootSelection::ARMOR) == (figure == DEFENSE);
 }
 
+// The figures of an item by FIGURE: the damage is the two item modifiers alone.
+std::array<int, 4> figures_of(int item_type, int ore, int kind) {
+  const int value = ItemTable::value(ore, kind);
+  if (item_type == LootSelection::ARMOR) return {0, 0, 0, value};
+  return {value, WeaponTable::hit_chance[kind], WeaponTable::crit_chance[kind], 0};
+}
+
+std::string figure_text(int figure, int value) {
+  switch (figure) {
+    case DAMAGE: return "Damage: " + std::to_string(value);
+    case HIT: return "Hit chance: " + std::to_string(value) + "%";
+    case CRIT: return "Crit chance: " + std::to_string(value) + "%";
+    default: return "Defense: " + std::to_string(value);
+  }
+}
+
+std::string item_name(int item_type, int ore, int kind) {
+  const std::string_view kind_name = item_type == LootSelection::ARMOR
+                                         ? ArmorTable::armor_name[kind]
+                                         : WeaponTable::weapon_name[kind];
+  return std::string(OreTable::ore_name[ore]) + " " + std::string(kind_name);
+}
+
+// The side that comes out ahead on a figure is lit, the side that falls behind reddened.
+Color comparison_color(int mine, int theirs) {
+  if (mine == theirs) return ui::BONE;
+  return mine > theirs ? ui::BETTER : ui::WORSE;
+}
 }  // namespace
 
-LootSelection::LootSelection() : Element("LootSelection") {
-  Element& dialog = ui::screen_dialog(*this, "Treasure", layout::LOOT_PANEL, layout::LOOT_TITLE);
-  item_card(dialog, "Current", "Equipped", "Keep", "Keep", layout::CURRENT_X);
-  item_card(dialog, "New", "Found", "Take", "Take", layout::NEW_X);
+LootSelection::LootSelection(Random& random, std::function<void()> continue_after_treasure_room)
+    : Element("LootSelection"),
+      random_(random),
+      continue_after_treasure_room_(std::move(continue_after_treasure_room)) {
+  Element& dialog = ui::screen_dialog(*this, "Treasure", layout::PANEL, layout::TITLE);
+  current_ = build_card(dialog, "Current", "Equipped", layout::CURRENT_X);
+  new_ = build_card(dialog, "New", "Found in the chest", layout::NEW_X);
+  ui::text_button(dialog.at("Current"), "Keep", "KEEP", layout::BUTTON)
+      .pressed.connect([this] { keep_current_item(); });
+  take_ = &ui::text_button(dialog.at("New"), "Take", "TAKE", layout::BUTTON);
+  take_->pressed.connect([this] { change_item(); });
   hide();
+}
+
+LootSelection::Card LootSelection::build_card(Element& dialog, const char* name,
+                                              const char* heading, double x) {
+  Element& card = dialog.add<Element>(name);
+  card.position = {x, layout::CARD_Y};
+  ui::panel(card, "Panel", {0, 0, layout::CARD_W, layout::CARD_H});
+  ui::label(card, "Heading", heading, layout::HEADING, ui::BODY, Align::CENTER, ui::DIM_BONE);
+  Card made;
+  made.name =
+      &ui::label(card, "Name", "", layout::NAME, ui::HEADING, Align::CENTER, ui::GOLD, true);
+  for (int figure = DAMAGE; figure <= DEFENSE; ++figure) {
+    // An armour has one figure and a weapon three: each starts on the first line.
+    const int line = figure == DEFENSE ? 0 : figure;
+    made.figures[figure] =
+        &ui::label(card, FIGURE_NAMES[figure], "",
+                   {0, layout::FIRST_FIGURE + line * layout::FIGURE_STEP, layout::CARD_W, 48},
+                   ui::BODY * 1.1, Align::CENTER);
+  }
+  return made;
+}
+
+LootSelection::Slot LootSelection::slot() {
+  if (item_type == ARMOR) {
+    return {Player.current_armor_ore, Player.current_armor, new_armor_ore_type, new_armor_type};
+  }
+  return {Player.current_weapon_ore, Player.current_weapon, new_weapon_ore_type, new_weapon_type};
+}
+
+void LootSelection::init() {
+  Player.inventory_type = random_.randi_range(PlayerRecord::WEAPON, PlayerRecord::ARMOR);
+  item_type = Player.inventory_type == PlayerRecord::ARMOR ? ARMOR : WEAPON;
+  const Slot offer = slot();
+  offer.offered_ore = get_item_rarity();
+  offer.offered_kind = get_item_rarity();
+  // The chest never offers the very item already worn: it comes one tier better, or one
+  // worse when no better tier exists.
+  if (offer.offered_kind == offer.equipped_kind && offer.offered_ore == offer.equipped_ore) {
+    offer.offered_ore += offer.equipped_ore < TOP_TIER ? 1 : -1;
+  }
+  show_item(current_, offer.equipped_ore, offer.equipped_kind);
+  show_item(new_, offer.offered_ore, offer.offered_kind);
+  const auto equipped = figures_of(item_type, offer.equipped_ore, offer.equipped_kind);
+  const auto offered = figures_of(item_type, offer.offered_ore, offer.offered_kind);
+  for (int figure = DAMAGE; figure <= DEFENSE; ++figure) {
+    current_.figures[figure]->text_color = comparison_color(equipped[figure], offered[figure]);
+    new_.figures[figure]->text_color = comparison_color(offered[figure], equipped[figure]);
+  }
+  take_->text = "TAKE";
+}
+
+void LootSelection::show_item(const Card& card, int ore, int kind) const {
+  card.name->text = item_name(item_type, ore, kind);
+  const auto values = figures_of(item_type, ore, kind);
+  for (int figure = DAMAGE; figure <= DEFENSE; ++figure) {
+    Label& line = *card.figures[figure];
+    line.shown = shows_figure(item_type, figure);
+    if (line.shown) line.text = figure_text(figure, values[figure]);
+  }
+}
+
+int LootSelection::get_item_rarity() {
+  const int draw = random_.randi_range(1, 100);
+  const auto& rates = ItemTable::region_rarity_rate[Global.current_region];
+  int running_sum = 0;
+  for (int tier = TOP_TIER; tier >= 1; --tier) {
+    running_sum += rates[tier];
+    if (running_sum > draw) return tier;
+  }
+  return 0;
+}
+
+void LootSelection::keep_current_item() { continue_after_treasure_room_(); }
+
+void LootSelection::change_item() {
+  const Slot offer = slot();
+  offer.equipped_ore = offer.offered_ore;
+  offer.equipped_kind = offer.offered_kind;
+  continue_after_treasure_room_();
 }
 
 }  // namespace murk

@@ -1,31 +1,13 @@
 // The run skeleton through the driver harness: the start-up banner, descents with their
 // banners, region changes and healing, the final victory message, and start over.
-#include <gtest/gtest.h>
-
 #include <sstream>
 
-#include "app/driver.h"
-#include "core/records.h"
-#include "flow/main_screen.h"
+#include "harness/game_test.h"
 
 namespace murk {
 namespace {
 
-class Descent : public ::testing::Test {
- protected:
-  // Runs script lines and returns what they print; any failure fails the test.
-  std::string run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(driver.run_script(in, out, err), 0) << err.str();
-    return out.str();
-  }
-  std::string text(const std::string& path) { return run("text " + path); }
-  void TearDown() override { reset_records(); }
-
-  Driver driver;
-};
+using Descent = GameTest;
 
 TEST_F(Descent, StartUpShowsTheCellarBannerThenTheOffers) {
   EXPECT_EQ(text("LevelLabel"), "The Cellar - Level 1-1\n");
@@ -117,7 +99,7 @@ TEST_F(Descent, FinalVictoryAfterTheLastLevel) {
             "true\nfalse\n50\nassets/audio/boss_defeated.ogg\nend\n");
   std::istringstream quit("press Victory/Quit\nget Player.deaths\n");
   std::ostringstream out, err;
-  EXPECT_EQ(driver.run_script(quit, out, err), 0);
+  EXPECT_EQ(driver().run_script(quit, out, err), 0);
   EXPECT_EQ(out.str(), "quit\n") << "Quit ends the run at once";
 }
 
@@ -125,11 +107,11 @@ TEST_F(Descent, StartOverInTheMiddleOfABannerDropsTheOldRun) {
   run("advance 3.5\nset Global.level_up_points 2\nset Player.strength 5\ncall Main.descend\n"
       "advance 1\npress MenuButton");
   EXPECT_EQ(run("visible MenuPanel\nvisible MenuButton"), "true\nfalse\n");
-  EXPECT_EQ(driver.main().world().flows.running(), 1u) << "the descent";
+  EXPECT_EQ(driver().main().world().flows.running(), 1u) << "the descent";
   run("press MenuPanel/StartOver");
-  EXPECT_EQ(driver.main().world().flows.running(), 1u) << "only the new run's start-up";
-  EXPECT_EQ(driver.main().world().animator.running(), 0u);
-  EXPECT_EQ(driver.main().world().clock.pending(), 1u) << "its quarter-second pause";
+  EXPECT_EQ(driver().main().world().flows.running(), 1u) << "only the new run's start-up";
+  EXPECT_EQ(driver().main().world().animator.running(), 0u);
+  EXPECT_EQ(driver().main().world().clock.pending(), 1u) << "its quarter-second pause";
   EXPECT_EQ(run("get Player.deaths\nget Global.current_level\nget Player.strength\n"
                 "get Global.level_up_points\nget Global.total_turns\nvisible Alert\n"
                 "visible MenuPanel\nvisible MenuButton\ntext LevelLabel"),

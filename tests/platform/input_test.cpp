@@ -48,6 +48,24 @@ TEST_F(InputTest, HiddenOrDisabledButtonsLetThePressThrough) {
   EXPECT_EQ(front_presses, 0);
 }
 
+TEST_F(InputTest, AModalLayerKeepsThePointerFromWhatLiesUnderIt) {
+  Element& dialog = root.add<Element>("Dialog");
+  Element& veil = dialog.add<Element>("Veil");
+  veil.size = {1000, 1000};
+  veil.blocks_pointer = true;
+  Button& ok = dialog.add<Button>("Ok", ButtonLooks{}, Vec2{40, 40});
+  int ok_presses = 0;
+  ok.pressed.connect([&ok_presses] { ++ok_presses; });
+  click({75, 50}, {75, 50});
+  click({10, 50}, {10, 50});
+  EXPECT_EQ(front_presses + back_presses, 0);
+  click({20, 20}, {20, 20});
+  EXPECT_EQ(ok_presses, 1) << "the dialog's own buttons lie over its veil";
+  dialog.hide();
+  click({75, 50}, {75, 50});
+  EXPECT_EQ(front_presses, 1);
+}
+
 TEST_F(InputTest, ReleaseElsewhereIsNoPress) {
   click({75, 50}, {10, 50});
   click({10, 50}, {75, 50});
@@ -67,6 +85,45 @@ TEST_F(InputTest, HoverAndHeldFollowThePointer) {
   input.up(root, {10, 50});
   EXPECT_FALSE(front->held());
   EXPECT_EQ(front_presses + back_presses, 0);
+}
+
+TEST_F(InputTest, AFingerHeldOnAButtonWithDetailsAsksForThemAndPressesNothing) {
+  front->has_details = true;
+  input.down(root, {75, 50}, PointerKind::TOUCH);
+  input.advance(PointerInput::LONG_PRESS - 0.1);
+  EXPECT_EQ(input.inspected(), nullptr) << "not yet a long press";
+  input.advance(0.1);
+  EXPECT_EQ(input.inspected(), front);
+  input.up(root, {75, 50});
+  EXPECT_EQ(front_presses, 0) << "the finger read the details";
+  EXPECT_FALSE(front->hovered()) << "a lifted finger hovers nothing";
+  EXPECT_EQ(input.inspected(), nullptr);
+
+  // A quick tap on the same button is an ordinary press.
+  input.down(root, {75, 50}, PointerKind::TOUCH);
+  input.advance(0.2);
+  input.up(root, {75, 50});
+  EXPECT_EQ(front_presses, 1);
+
+  // A button without details takes a long press as any press.
+  input.down(root, {10, 50}, PointerKind::TOUCH);
+  input.advance(2.0);
+  EXPECT_EQ(input.inspected(), nullptr);
+  input.up(root, {10, 50});
+  EXPECT_EQ(back_presses, 1);
+}
+
+TEST_F(InputTest, TheMouseShowsDetailsOnHoverAndAlwaysPresses) {
+  front->has_details = true;
+  input.move(root, {75, 50});
+  EXPECT_EQ(input.inspected(), front);
+  input.down(root, {75, 50});
+  input.advance(2.0);
+  input.up(root, {75, 50});
+  EXPECT_EQ(front_presses, 1);
+  EXPECT_EQ(input.inspected(), front) << "the mouse rests where it was";
+  input.move(root, {500, 500});
+  EXPECT_EQ(input.inspected(), nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ class QueuedRandom final : public Random {
   void queue_int(int value) { ints_.push_back(value); }
   void queue_real(double value) { reals_.push_back(value); }
   void seed(std::uint64_t seed) { generator_.seed(seed); }
+  std::size_t queued_ints() const { return ints_.size(); }
+  std::size_t queued_reals() const { return reals_.size(); }
   void clear() {
     ints_.clear();
     reals_.clear();

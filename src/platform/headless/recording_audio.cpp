@@ -4,10 +4,9 @@
 
 namespace murk {
 
-namespace {
-
 class ClockedVoice final : public Voice {
  public:
+  explicit ClockedVoice(RecordingAudio& audio) : audio_(audio) {}
   void load(const std::string&) override { stop(); position_ = 0.0; }
   void play(double from_seconds) override {
     position_ = from_seconds;
@@ -17,7 +16,10 @@ class ClockedVoice final : public Voice {
   void seek(double seconds) override { position_ = seconds; }
   bool playing() const override { return playing_; }
   double position() const override { return position_; }
-  void set_pitch(double pitch) override { pitch_ = pitch; }
+  void set_pitch(double pitch) override {
+    pitch_ = pitch;
+    audio_.pitches_.push_back(pitch);
+  }
   void set_looping(bool) override {}
   void set_volume(double) override {}
   void advance(double dt) override {
@@ -25,14 +27,17 @@ class ClockedVoice final : public Voice {
   }
 
  private:
+  RecordingAudio& audio_;
   bool playing_ = false;
   double position_ = 0.0;
   double pitch_ = 1.0;
 };
 
-}  // namespace
+std::unique_ptr<Voice> RecordingAudio::make_voice(SoundChannel) {
+  return std::make_unique<ClockedVoice>(*this);
+}
 
-std::unique_ptr<Voice> RecordingAudio::open_voice() { return std::make_unique<ClockedVoice>(); }
+std::vector<double> RecordingAudio::take_pitches() { return std::exchange(pitches_, {}); }
 
 std::vector<std::string> RecordingAudio::take_started() { return std::exchange(started_, {}); }
 

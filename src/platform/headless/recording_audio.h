@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,18 +9,31 @@
 namespace murk {
 
 // Audio without a sound card: nothing is heard, but what was started is remembered (for the
-// script driver's `sounds`) and voices keep time with the game clock.
+// script driver's `sounds`), voices keep time with the game clock, and the channels' volumes
+// are kept as they were last set.
 class RecordingAudio final : public Audio {
  public:
   void play_one_shot(const std::string& path) override { started_.push_back(path); }
-  std::unique_ptr<Voice> open_voice() override;
+  void set_volume(SoundChannel channel, double volume) override {
+    volumes_[static_cast<std::size_t>(channel)] = volume;
+  }
   void note_effect(const std::string& path) override { started_.push_back(path); }
+
+  double volume(SoundChannel channel) const { return volumes_[static_cast<std::size_t>(channel)]; }
 
   // The effects started since the last call, in order.
   std::vector<std::string> take_started();
+  // Every pitch set on a voice since the last call, in order, for checking a rising sound.
+  std::vector<double> take_pitches();
+
+ protected:
+  std::unique_ptr<Voice> make_voice(SoundChannel channel) override;
 
  private:
+  friend class ClockedVoice;
   std::vector<std::string> started_;
+  std::vector<double> pitches_;
+  std::array<double, 2> volumes_{1.0, 1.0};
 };
 
 }  // namespace murk

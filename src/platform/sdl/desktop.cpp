@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/random.h"
 #include "platform/sdl/asset_log.h"
@@ -18,13 +20,22 @@ namespace {
 
 constexpr const char* ICON = "assets/icon/murkholm-64.png";
 
-// Every asset path is relative to the folder of the executable.
-std::string executable_folder() {
+// Every asset path is relative to the asset root, which is found from the executable's folder
+// alone: the build tree keeps the assets beside the executable, an installed game in its share
+// folder at a fixed path from its binary's folder.
+std::string asset_root() {
   char* base = SDL_GetBasePath();
   if (!base) return "./";
-  std::string root = base;
+  const std::filesystem::path folder = base;
   SDL_free(base);
-  return root;
+  std::error_code unreadable;
+  if (std::filesystem::is_directory(folder / "assets", unreadable)) return folder.string();
+  const std::filesystem::path installed = (folder / MURKHOLM_INSTALLED_ASSETS).lexically_normal();
+  if (!std::filesystem::is_directory(installed / "assets", unreadable)) {
+    std::fprintf(stderr, "murkholm: no assets folder in %s nor in %s\n", folder.c_str(),
+                 installed.c_str());
+  }
+  return installed.string();
 }
 
 void set_icon(SDL_Window* window, const std::string& root) {
@@ -52,13 +63,14 @@ int run_desktop(const ScreenHost::Builder& build, const DesktopOptions& options)
   const bool in_parts = window.present_blank();
   meter.blank_presented(window.renderer_name());
 
-  const std::string root = options.asset_root.empty() ? executable_folder() : options.asset_root;
+  const std::string root = options.asset_root.empty() ? asset_root() : options.asset_root;
   set_icon(window.window(), root);
   SdlCanvas canvas(window.renderer(), root);
   OpenAlAudio audio(root);
   ClockSeededRandom random;
   // Declared after the audio: the screen's voices go before the audio does.
   ScreenHost host(audio, random, build);
+  host.settings().connect_window([&window](bool on) { window.set_fullscreen(on); });
   FrameLoop loop(window, canvas, host, meter, in_parts, options.fixed_step, options.before_frame);
   for (int tick = 0; options.frame_limit == 0 || tick < options.frame_limit; ++tick) {
     if (!loop.tick() || !loop.wait_for_next_tick()) break;

@@ -1,6 +1,6 @@
 // The game in a desktop window.
 // Implements: the application's start (window, canvas, sound, random draws, the screen
-// host) and its frame loop until the window closes.
+// host, the fullscreen setting on the window) and its frame loop until the window closes.
 #pragma once
 #include <functional>
 #include <string>
@@ -14,7 +14,7 @@ namespace murk {
 struct DesktopOptions {
   int frame_limit = 0;            // stop after this many ticks; 0 runs until the window closes
   FrameReport* report = nullptr;  // filled in while it runs, when set
-  std::string asset_root = {};    // ends in '/'; empty is the folder of the executable
+  std::string asset_root = {};    // ends in '/'; empty finds it from the executable's folder
   double fixed_step = 0.0;        // above 0: every frame's time step, with no wait between
   // Runs before each frame; benchmarks and tests stage their scenes through it.
   std::function<void(ScreenHost&)> before_frame = {};

@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/sdl/key_events.h"
+
 namespace murk {
 
 namespace {
@@ -90,10 +92,11 @@ bool FrameLoop::handle(const SDL_Event& event) {
     case SDL_RENDER_TARGETS_RESET: painter_.spoil(); return true;
     default: break;
   }
+  if (const auto key = key_name(event)) host_.key(*key);
   if (const auto pointer = pointer_.translate(event)) {
     switch (pointer->action) {
       case PointerAction::MOVE: host_.pointer_move(pointer->at); break;
-      case PointerAction::DOWN: host_.pointer_down(pointer->at); break;
+      case PointerAction::DOWN: host_.pointer_down(pointer->at, pointer->kind); break;
       case PointerAction::UP: host_.pointer_up(pointer->at); break;
     }
   }

@@ -1,6 +1,6 @@
 // The desktop's frame loop, one tick at a time.
-// Implements: the events of a tick (pointer, quit, the window events that spoil its picture
-// or hide it), the game's frame at the real time step, drawing and presenting only a picture
+// Implements: the events of a tick (keys, pointer, quit, the window events that spoil its
+// picture or hide it), the game's frame at the real time step, drawing and presenting only a picture
 // that changed, and the wait for the next tick with the events that arrive meanwhile.
 #pragma once
 #include <SDL.h>

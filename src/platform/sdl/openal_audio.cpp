@@ -98,6 +98,8 @@ std::string decode(const std::string& file, Decoded& out) {
   return error;
 }
 
+std::size_t index(SoundChannel channel) { return static_cast<std::size_t>(channel); }
+
 ALint source_state(ALuint source) {
   ALint state = AL_INITIAL;
   alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -110,8 +112,13 @@ ALint source_state(ALuint source) {
 // could not be loaded; every call then only keeps the position that it was given.
 class OpenAlVoice final : public Voice {
  public:
-  explicit OpenAlVoice(OpenAlAudio& audio) : audio_(audio), source_(audio.make_source()) {}
+  OpenAlVoice(OpenAlAudio& audio, SoundChannel channel)
+      : audio_(audio), channel_(channel), source_(audio.make_source()) {
+    audio_.voices_.push_back(this);
+    apply_gain();
+  }
   ~OpenAlVoice() override {
+    std::erase(audio_.voices_, this);
     if (source_) alDeleteSources(1, &source_);  // deleting stops it first
   }
   OpenAlVoice(const OpenAlVoice&) = delete;
@@ -175,7 +182,13 @@ class OpenAlVoice final : public Voice {
   }
 
   void set_volume(double volume) override {
-    if (source_) alSourcef(source_, AL_GAIN, static_cast<float>(std::max(volume, 0.0)));
+    volume_ = static_cast<float>(std::max(volume, 0.0));
+    apply_gain();
+  }
+
+  SoundChannel channel() const { return channel_; }
+  void apply_gain() {
+    if (source_) alSourcef(source_, AL_GAIN, volume_ * audio_.channel_volumes_[index(channel_)]);
   }
 
  private:
@@ -191,7 +204,9 @@ class OpenAlVoice final : public Voice {
   }
 
   OpenAlAudio& audio_;
+  SoundChannel channel_;
   ALuint source_;
+  float volume_ = 1.0f;
   const OpenAlAudio::Sound* sound_ = nullptr;
   double position_ = 0.0;  // where it stands while no sound plays
   bool started_ = false;   // played and not stopped since: a stopped source then has ended
@@ -238,11 +253,25 @@ void OpenAlAudio::play_one_shot(const std::string& path) {
   const ALuint source = make_source();
   if (!source) return;
   alSourcei(source, AL_BUFFER, static_cast<ALint>(played.buffer));
+  alSourcef(source, AL_GAIN, channel_volumes_[index(SoundChannel::EFFECTS)]);
   alSourcePlay(source);
   one_shots_.push_back(source);
 }
 
-std::unique_ptr<Voice> OpenAlAudio::open_voice() { return std::make_unique<OpenAlVoice>(*this); }
+void OpenAlAudio::set_volume(SoundChannel channel, double volume) {
+  channel_volumes_[index(channel)] = static_cast<float>(std::clamp(volume, 0.0, 1.0));
+  for (OpenAlVoice* voice : voices_) {
+    if (voice->channel() == channel) voice->apply_gain();
+  }
+  if (channel != SoundChannel::EFFECTS) return;
+  for (const ALuint source : one_shots_) {
+    alSourcef(source, AL_GAIN, channel_volumes_[index(SoundChannel::EFFECTS)]);
+  }
+}
+
+std::unique_ptr<Voice> OpenAlAudio::make_voice(SoundChannel channel) {
+  return std::make_unique<OpenAlVoice>(*this, channel);
+}
 
 void OpenAlAudio::collect() {
   std::erase_if(one_shots_, [](ALuint source) {

@@ -2,11 +2,13 @@
 // Implements: Audio and Voice, Ogg Vorbis sounds decoded whole by libvorbisfile and cached
 // by asset path, any number of one-shots at once (discarded once they end), voices with
 // play-from, seeking to the sample, stop, looping, volume and pitch that changes while the
-// sound plays; without a sound device, or for a sound that cannot be loaded, silence.
+// sound plays, the music and effects volumes over them; without a sound device, or for a
+// sound that cannot be loaded, silence.
 #pragma once
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,11 +33,14 @@ class OpenAlAudio final : public Audio {
   OpenAlAudio& operator=(const OpenAlAudio&) = delete;
 
   void play_one_shot(const std::string& path) override;
-  std::unique_ptr<Voice> open_voice() override;
+  void set_volume(SoundChannel channel, double volume) override;
   void collect() override;
 
   bool silent() const { return context_ == nullptr; }
   std::size_t one_shots_playing() const { return one_shots_.size(); }
+
+ protected:
+  std::unique_ptr<Voice> make_voice(SoundChannel channel) override;
 
  private:
   friend class OpenAlVoice;
@@ -55,6 +60,8 @@ class OpenAlAudio final : public Audio {
   ALCcontext* context_ = nullptr;
   std::unordered_map<std::string, Sound> sounds_;
   std::vector<ALuint> one_shots_;
+  std::array<float, 2> channel_volumes_{1.0f, 1.0f};
+  std::vector<OpenAlVoice*> voices_;  // every open voice, to follow its channel's volume
 };
 
 }  // namespace murk

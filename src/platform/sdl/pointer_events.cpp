@@ -37,14 +37,14 @@ std::optional<PointerEvent> PointerEvents::translate(const SDL_Event& event) {
     case SDL_FINGERDOWN:
       if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || finger_) return std::nullopt;
       finger_.emplace(event.tfinger.touchId, event.tfinger.fingerId);
-      return PointerEvent{PointerAction::DOWN, finger_at(event.tfinger)};
+      return PointerEvent{PointerAction::DOWN, finger_at(event.tfinger), PointerKind::TOUCH};
     case SDL_FINGERMOTION:
       if (!holds(event.tfinger)) return std::nullopt;
-      return PointerEvent{PointerAction::MOVE, finger_at(event.tfinger)};
+      return PointerEvent{PointerAction::MOVE, finger_at(event.tfinger), PointerKind::TOUCH};
     case SDL_FINGERUP:
       if (!holds(event.tfinger)) return std::nullopt;
       finger_.reset();
-      return PointerEvent{PointerAction::UP, finger_at(event.tfinger)};
+      return PointerEvent{PointerAction::UP, finger_at(event.tfinger), PointerKind::TOUCH};
     default: return std::nullopt;
   }
 }

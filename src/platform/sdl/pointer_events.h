@@ -1,7 +1,7 @@
 // The pointer of the desktop: SDL's mouse and touch events as the screen's pointer events.
-// Implements: mouse motion and the left button, one finger at a time as the pointer, and
-// the dropping of the mouse events that SDL makes up from touches (and touches from mice),
-// so that one tap is one press.
+// Implements: mouse motion and the left button, one finger at a time as the pointer, each
+// event marked as the mouse's or a finger's, and the dropping of the mouse events that SDL
+// makes up from touches (and touches from mice), so that one tap is one press.
 #pragma once
 #include <SDL.h>
 
@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/geometry.h"
+#include "platform/pointer_input.h"
 
 namespace murk {
 
@@ -17,6 +18,7 @@ enum class PointerAction { MOVE, DOWN, UP };
 struct PointerEvent {
   PointerAction action = PointerAction::MOVE;
   Vec2 at;  // logical screen pixels
+  PointerKind kind = PointerKind::MOUSE;
   friend bool operator==(const PointerEvent&, const PointerEvent&) = default;
 };
 

@@ -196,11 +196,14 @@ template <class EachLine>
 void SdlCanvas::lay_out(const std::string& text, const TextStyle& style, Rect box, double scale,
                         EachLine each_line) {
   if (text.empty()) return;
-  const int pixel_size = std::max(1, static_cast<int>(std::lround(style.size * scale)));
+  // Rendered at the pixels it covers on the output, not stretched to them: measures in output
+  // pixels are divided by `output` to give logical ones.
+  const double output = output_scale();
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(style.size * scale * output)));
   TTF_Font* face = font(style.bold, pixel_size);
   if (!face) return;
-  const double line_skip = TTF_FontLineSkip(face);
-  const double drop = std::max(1.0, SHADOW_DROP * pixel_size);
+  const double line_skip = TTF_FontLineSkip(face) / output;
+  const double drop = std::max(1.0, SHADOW_DROP * pixel_size) / output;
 
   double top = box.y;
   for (std::size_t start = 0; start != std::string::npos; top += line_skip) {
@@ -210,14 +213,14 @@ void SdlCanvas::lay_out(const std::string& text, const TextStyle& style, Rect bo
     if (part.empty()) continue;
     const Line* laid = line(part, face, pixel_size, style.bold, style.shadow);
     if (!laid) continue;
+    const Vec2 size{laid->size.x / output, laid->size.y / output};
     double left = box.x;
-    if (style.align == Align::CENTER) left += (box.w - laid->size.x) / 2.0;
-    if (style.align == Align::RIGHT) left += box.w - laid->size.x;
-    const double pad = laid->shadow_pad;
+    if (style.align == Align::CENTER) left += (box.w - size.x) / 2.0;
+    if (style.align == Align::RIGHT) left += box.w - size.x;
+    const double pad = laid->shadow_pad / output;
     const bool shadowed = style.shadow && laid->shadow;
-    each_line(*laid, Rect{left, top, laid->size.x, laid->size.y},
-              shadowed ? Rect{left + drop - pad, top + drop - pad, laid->size.x + 2 * pad,
-                              laid->size.y + 2 * pad}
+    each_line(*laid, Rect{left, top, size.x, size.y},
+              shadowed ? Rect{left + drop - pad, top + drop - pad, size.x + 2 * pad, size.y + 2 * pad}
                        : Rect{});
   }
 }
@@ -240,6 +243,24 @@ Rect SdlCanvas::text_extent(const std::string& text, const TextStyle& style, Rec
     extent = bounding(bounding(extent, place), shadow);
   });
   return extent;
+}
+
+double SdlCanvas::output_scale() {
+  float x = 1.0f;
+  float y = 1.0f;
+  SDL_RenderGetScale(renderer_, &x, &y);
+  const double scale = x > 0.0f ? static_cast<double>(x) : 1.0;
+  if (scale != text_scale_) {
+    // Text of the old scale is not drawn again: a window resized by dragging leaves no trail
+    // of faces and lines behind.
+    while (!lines_.empty()) evict_oldest_line();
+    for (auto& [key, font] : fonts_) {
+      if (font) TTF_CloseFont(font);
+    }
+    fonts_.clear();
+    text_scale_ = scale;
+  }
+  return scale;
 }
 
 void SdlCanvas::fill_rect(Rect dst, Color color) {

@@ -3,8 +3,8 @@
 // black placeholder for a picture that cannot be loaded, tint and opacity through colour and
 // alpha modulation, nine-slice drawing, filled rectangles, a stack of intersected clips, and
 // text through SDL2_ttf (EB Garamond, regular and bold, each standing in for the other when
-// its file is missing or broken) with alignment, several lines, a soft shadow and a bounded
-// cache of rendered lines.
+// its file is missing or broken) rendered at the output's pixel scale with alignment, several
+// lines, a soft shadow and a bounded cache of rendered lines.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -91,11 +91,14 @@ class SdlCanvas final : public Canvas {
   TTF_Font* font(bool bold, int pixel_size);
   Line* line(const std::string& text, TTF_Font* font, int pixel_size, bool bold, bool shadow);
   void evict_oldest_line();
-  // Calls `each_line(line, where, shadow)` for each line `draw_text` draws; the shadow's
-  // rectangle is empty when the line has none.
+  // Calls `each_line(line, where, shadow)` for each line `draw_text` draws, in logical
+  // pixels; the shadow's rectangle is empty when the line has none.
   template <class EachLine>
   void lay_out(const std::string& text, const TextStyle& style, Rect box, double scale,
                EachLine each_line);
+  // Output pixels per logical pixel: the letterbox scale, HiDPI included. When it changes,
+  // the faces and lines of the old scale are let go.
+  double output_scale();
   void copy(SDL_Texture* texture, const SDL_Rect* source, Rect dest, Color tint);
   void apply_clip();
 
@@ -105,7 +108,8 @@ class SdlCanvas final : public Canvas {
   SDL_Texture* placeholder_ = nullptr;
 
   std::array<FontFile, 2> font_files_;  // regular, bold
-  std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+  std::map<std::pair<bool, int>, TTF_Font*> fonts_;  // by weight and output pixel size
+  double text_scale_ = 1.0;                          // the output scale they were made for
 
   // Least recently drawn at the back; the map finds a line's place in the list.
   std::list<std::pair<std::string, Line>> lines_;

@@ -1,6 +1,7 @@
 #include "platform/sdl/window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace murk {
@@ -69,7 +70,7 @@ bool DesktopWindow::open() {
   }
   const SDL_Point size = first_window_size();
   window_ = SDL_CreateWindow("Murkholm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                             size.y, SDL_WINDOW_RESIZABLE);
+                             size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) return false;
   constexpr Uint32 RENDERERS[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
                                   SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
@@ -88,6 +89,13 @@ std::string DesktopWindow::renderer_name() const {
 bool DesktopWindow::vsync() const {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+void DesktopWindow::set_fullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    std::fprintf(stderr, "murkholm: cannot switch fullscreen %s: %s\n", on ? "on" : "off",
+                 SDL_GetError());
+  }
 }
 
 bool DesktopWindow::present_blank() {

@@ -1,8 +1,9 @@
 // The desktop window, as the game and the benchmark's bare window both open it.
 // Implements: SDL start-up (video, audio, events), a resizable window sized to the display,
-// a vsync renderer with accelerated and software fallbacks, the letterboxed 1920x1080
-// logical screen with linear filtering, the clear to the background colour, and the display's
-// refresh rate.
+// drawn at the output's full pixel size on a HiDPI display, fullscreen on the desktop's own
+// display mode and back, a vsync renderer with accelerated and software fallbacks, the
+// letterboxed 1920x1080 logical screen with linear filtering, the clear to the background
+// colour, whether the window keeps its picture, and the display's refresh rate.
 #pragma once
 #include <SDL.h>
 
@@ -51,6 +52,9 @@ class DesktopWindow {
   // (the software renderer's scales the part within the clip anew, a shade apart). The
   // background is presented a shade off, so that reading it back tells.
   bool present_blank();
+  // Fills the display (at its own mode, so nothing is switched) or goes back to the window
+  // as it was; the logical screen stays letterboxed either way.
+  void set_fullscreen(bool on);
 
  private:
   bool open();

@@ -115,9 +115,19 @@ class AudioTest : public testing::Test {
     return *audio_;
   }
 
-  void render(double seconds) {
+  std::vector<ALshort> render(double seconds) {
     std::vector<ALshort> samples(static_cast<std::size_t>(std::lround(seconds * RATE)) * 2);
     alcRenderSamplesSOFT(device_, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+    return samples;
+  }
+  // The mixer dithers its output: silence is within a step or two of 0.
+  static constexpr int SILENCE = 2;
+  // The loudest sample of the mix over 0.1 s, once a change of gain has settled.
+  int loudness() {
+    render(0.05);
+    int peak = 0;
+    for (const ALshort sample : render(0.1)) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak;
   }
 
   fs::path root_;
@@ -256,6 +266,37 @@ TEST_F(AudioTest, OneShotsOverlapAndAreDiscardedOnceTheyEnd) {
   render(0.1);
   audio.collect();
   EXPECT_EQ(audio.one_shots_playing(), 0u);
+}
+
+TEST_F(AudioTest, EachChannelsVolumeScalesItsSoundsAndThoseAlreadyPlaying) {
+  write_tone(root_ / "assets/audio/music.ogg", 3.0);
+  write_tone(root_ / "assets/audio/hit.ogg", 3.0);
+  OpenAlAudio& audio = loopback_audio();
+  const auto music = audio.open_voice(SoundChannel::MUSIC);
+  music->load("assets/audio/music.ogg");
+  music->play(0.0);
+  const int music_alone = loudness();
+  ASSERT_GT(music_alone, 1000);
+
+  audio.set_volume(SoundChannel::MUSIC, 0.0);
+  EXPECT_LE(loudness(), SILENCE) << "playing music falls silent";
+  audio.play_one_shot("assets/audio/hit.ogg");
+  EXPECT_NEAR(loudness(), music_alone, music_alone / 20) << "effects keep their volume";
+  audio.set_volume(SoundChannel::EFFECTS, 0.5);
+  EXPECT_NEAR(loudness(), music_alone / 2, music_alone / 20);
+
+  audio.set_volume(SoundChannel::EFFECTS, 0.0);
+  const auto loop = audio.open_voice(SoundChannel::EFFECTS);
+  loop->load("assets/audio/hit.ogg");
+  loop->set_volume(1.0);
+  loop->play(0.0);
+  audio.play_one_shot("assets/audio/hit.ogg");
+  EXPECT_LE(loudness(), SILENCE) << "new effects start at the channel's volume";
+
+  audio.set_volume(SoundChannel::MUSIC, 1.0);
+  EXPECT_NEAR(loudness(), music_alone, music_alone / 20);
+  music->set_volume(0.5);
+  EXPECT_NEAR(loudness(), music_alone / 2, music_alone / 20) << "a voice's own volume on top";
 }
 
 }  // namespace

@@ -281,6 +281,34 @@ TEST_F(CanvasTest, TextIsAlignedInItsBoxAndSplitIntoLines) {
   EXPECT_GT(inks[4][3] - inks[4][1], 1.5 * (inks[1][3] - inks[1][1])) << "the second line";
 }
 
+// On an output with more pixels than the logical screen (a large window, a HiDPI display)
+// text is rendered for the output's pixels: the very picture of text rendered at that size.
+TEST_F(CanvasTest, TextIsRenderedAtTheOutputsScaleNotStretched) {
+  install_fonts();
+  auto pixels = [this] {
+    std::vector<Uint32> all;
+    for (int y = 0; y < HEIGHT; ++y) {
+      for (int x = 0; x < WIDTH; ++x) {
+        const SDL_Color c = pixel(x, y);
+        all.push_back(static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b);
+      }
+    }
+    return all;
+  };
+  const TextStyle style{.size = 20, .bold = true, .shadow = false};
+  clear();
+  canvas().draw_text("Murkholm", TextStyle{.size = 40, .bold = true, .shadow = false},
+                     {10, 20, 300, 100}, 1.0, WHITE);
+  const std::vector<Uint32> native = pixels();
+  ASSERT_GE(ink()[2], 0);
+
+  SDL_RenderSetScale(renderer_, 2.0f, 2.0f);
+  clear();
+  canvas().draw_text("Murkholm", style, {5, 10, 150, 50}, 1.0, WHITE);
+  EXPECT_EQ(pixels(), native);
+  EXPECT_EQ(canvas().cached_lines(), 1u) << "the lines of the old scale are let go";
+}
+
 TEST_F(CanvasTest, TextShadowDarkensWhatIsBehind) {
   install_fonts();
   for (const bool shadow : {false, true}) {

@@ -46,6 +46,9 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID tou
 PointerEvent move(double x, double y) { return {PointerAction::MOVE, {x, y}}; }
 PointerEvent down(double x, double y) { return {PointerAction::DOWN, {x, y}}; }
 PointerEvent up(double x, double y) { return {PointerAction::UP, {x, y}}; }
+PointerEvent touch_move(double x, double y) { return {PointerAction::MOVE, {x, y}, PointerKind::TOUCH}; }
+PointerEvent touch_down(double x, double y) { return {PointerAction::DOWN, {x, y}, PointerKind::TOUCH}; }
+PointerEvent touch_up(double x, double y) { return {PointerAction::UP, {x, y}, PointerKind::TOUCH}; }
 
 struct Step {
   SDL_Event event;
@@ -74,17 +77,17 @@ TEST(PointerEventsTest, TranslatesMiceAndFingersIntoOnePointer) {
        {{finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), std::nullopt},
         {finger(SDL_FINGERUP, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), std::nullopt}}},
       {"a tap and a drag, in logical pixels",
-       {{finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f), down(960, 270)},
-        {finger(SDL_FINGERMOTION, 1, 0.75f, 0.5f), move(1440, 540)},
-        {finger(SDL_FINGERUP, 1, 1.0f, 1.0f), up(1920, 1080)}}},
+       {{finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f), touch_down(960, 270)},
+        {finger(SDL_FINGERMOTION, 1, 0.75f, 0.5f), touch_move(1440, 540)},
+        {finger(SDL_FINGERUP, 1, 1.0f, 1.0f), touch_up(1920, 1080)}}},
       {"a second finger is ignored until the first is lifted",
-       {{finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), down(960, 540)},
+       {{finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), touch_down(960, 540)},
         {finger(SDL_FINGERDOWN, 2, 0.25f, 0.5f), std::nullopt},
         {finger(SDL_FINGERMOTION, 2, 0.25f, 0.25f), std::nullopt},
         {finger(SDL_FINGERMOTION, 1, 0.5f, 0.5f, OTHER_SCREEN), std::nullopt},
         {finger(SDL_FINGERUP, 2, 0.25f, 0.25f), std::nullopt},
-        {finger(SDL_FINGERUP, 1, 0.5f, 0.25f), up(960, 270)},
-        {finger(SDL_FINGERDOWN, 2, 0.25f, 0.5f), down(480, 540)}}},
+        {finger(SDL_FINGERUP, 1, 0.5f, 0.25f), touch_up(960, 270)},
+        {finger(SDL_FINGERDOWN, 2, 0.25f, 0.5f), touch_down(480, 540)}}},
   };
   for (const Sequence& sequence : sequences) {
     PointerEvents pointer;

@@ -185,12 +185,16 @@ TEST(PaintedInParts, EveryFrameEqualsTheWholePicture) {
   SDL_VideoQuit();
 }
 
-// Switched on once the game's rooms can be entered: a giant rat at rest after its entrance.
-TEST_F(Screenshot, DISABLED_Fight) {
+// The first offer taken: a Giant Rat come in and idling, its stats and the combat options
+// up. Each offer is an enemy (five losses, then the first kind); the real draw is the music's
+// starting point.
+TEST_F(Screenshot, Fight) {
   expect_screen("fight",
+                "draw 100 100 100 100 100 1  100 100 100 100 100 1  100 100 100 100 100 1\n"
                 "advance 3.5\n"
-                "call Main.show_room ENEMY\n"
-                "advance 3\n");
+                "press RoomChoice/Room1\n"
+                "drawf 12.5\n"
+                "advance 2.5\n");
 }
 
 }  // namespace

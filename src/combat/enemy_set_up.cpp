@@ -1,0 +1,46 @@
+// The set-up of a fight: the enemy's panel and full HP, the options, and the enemy coming in.
+#include <algorithm>
+#include <string>
+
+#include "core/records.h"
+#include "core/ui_kit.h"
+#include "flow/main_screen.h"
+#include "platform/clip_player.h"
+
+namespace murk {
+
+namespace {
+std::string percent(int chance) { return std::to_string(chance) + "%"; }
+}  // namespace
+
+Task Main::enemy_set_up() {
+  const int kind = Enemy.current;
+  player_stats_->init();
+  combat_options_->init();
+  enemy_stats_->enemy_name().text = std::string(EnemyTable::enemy_name[kind]);
+  for (int k = 0; k < RoomStage::ENEMY_EFFECTS; ++k) room_stage_->enemy_effect(k).shown = k == kind;
+  Enemy.hp_current = EnemyTable::hp_max[kind];
+  enemy_stats_->size_hp_bar(EnemyTable::hp_max[kind]);
+  enemy_stats_->attack().text = std::to_string(EnemyTable::attack[kind]);
+  enemy_stats_->defense().text = std::to_string(EnemyTable::defense[kind]);
+  enemy_stats_->damage().text = std::to_string(std::max(0, EnemyTable::attack[kind] - Player.defense));
+  enemy_stats_->hit().text = percent(EnemyTable::hit_chance[kind]);
+  enemy_stats_->crit().text = percent(EnemyTable::crit_chance[kind]);
+  enemy_stats_->show();
+  combat_options_->show();
+
+  Image& sprite = room_stage_->enemy_sprite();
+  sprite.picture = EnemyTable::image(kind);
+  sprite.clips().play("show");
+  co_await enemy_sprite_settled();
+  if (!sprite.clips().looping()) sprite.clips().play("idle");
+}
+
+Task Main::enemy_sprite_settled() {
+  // A blow may start "attack" or "death" before "show" has ended; then the set-up follows
+  // that animation instead, and comes to rest just before the flow that waits on its end.
+  ClipPlayer& clips = room_stage_->enemy_sprite().clips();
+  while (clips.playing() && !clips.looping()) co_await clips.changed;
+}
+
+}  // namespace murk

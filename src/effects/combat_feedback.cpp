@@ -1,0 +1,57 @@
+#include "effects/combat_feedback.h"
+
+#include <string>
+
+#include "platform/animator.h"
+
+namespace murk {
+
+namespace {
+struct JoltMove {
+  double offset;
+  double seconds;
+};
+constexpr JoltMove JOLT[] = {{10, 0.05}, {-30, 0.1}, {25, 0.05}, {-5, 0.05}};
+
+constexpr double FLASH_SECONDS = 0.7;
+constexpr double FLASH_SCALE = 4.0;
+constexpr double FLASH_DRIFT = 40.0;
+
+constexpr double NUMBER_START_Y = 128.0;
+constexpr double NUMBER_RISE = 120.0;
+constexpr double NUMBER_SECONDS = 2.0;
+}  // namespace
+
+void show_damage(World& world, Element& element) {
+  const double x0 = element.position.x;
+  std::vector<Step> moves;
+  for (const JoltMove& move : JOLT) {
+    moves.push_back(Step::to(element, Property::X, x0 + move.offset, move.seconds, Ease::CUBIC));
+  }
+  world.animator.start(Step::sequence(std::move(moves)));
+}
+
+void scale_label(World& world, Label& label, Vec2 rest) {
+  label.scale = {1.0, 1.0};
+  label.position = rest;
+  label.set_opacity(1.0);
+  label.show();
+  world.animator.start(Step::parallel({
+      Step::scale_to(label, {FLASH_SCALE, FLASH_SCALE}, FLASH_SECONDS, Ease::CUBIC),
+      Step::move_to(label, rest - Vec2{FLASH_DRIFT, FLASH_DRIFT}, FLASH_SECONDS, Ease::CUBIC),
+      Step::to(label, Property::OPACITY, 0.0, FLASH_SECONDS, Ease::CUBIC),
+  }));
+}
+
+void show_damage_number(World& world, Label& number, int damage) {
+  number.position.y = NUMBER_START_Y;
+  number.text = std::to_string(damage);
+  number.set_opacity(1.0);
+  number.show();
+  world.animator.start(Step::parallel({
+      Step::to(number, Property::Y, NUMBER_START_Y - NUMBER_RISE, NUMBER_SECONDS, Ease::QUINTIC),
+      Step::to(number, Property::OPACITY, 0.0, NUMBER_SECONDS, Ease::QUINTIC),
+  }));
+}
+
+}  // namespace murk
