@@ -15,12 +15,12 @@ constexpr double BLOW_INTERVAL = 0.6;
 constexpr const char* SHOWN[] = {"RoomStage",        "RoomStage/EnemySprite",
                                  "EnemyStats",       "CombatOptions",
                                  "RoomStage/Damage", "RoomStage/PlayerDamage"};
-constexpr const char* BURSTS[] = {"RoomStage/Blood", "RoomStage/EnemyEffect0",
+constexpr const char* BURSTS[] = {"RoomStage/Blood", "RoomStage/EnemyEffect0", "RoomStage/HitEffect",
                                   "PlayerStats/HpBar/HealEffect",
                                   "PlayerStats/StaminaBar/HealEffect", "PlayerStats/LevelEffect"};
 constexpr const char* FLASH_LABELS[] = {"PlayerStats/HitLabel", "PlayerStats/CritLabel",
                                         "EnemyStats/HitLabel", "EnemyStats/CritLabel"};
-constexpr const char* SWELLING[] = {"RoomStage/HitEffect", "RoomStage/CritIndicator"};
+constexpr const char* SWELLING[] = {"RoomStage/CritIndicator", "RoomStage/StunIndicator"};
 
 Label& label(Main& main, const char* path) { return static_cast<Label&>(main.root().at(path)); }
 
@@ -49,10 +49,9 @@ void BusyFight::fall_banner(Main& main) {
 }
 
 void BusyFight::set_up(Main& main) {
+  // As an offer's press would: the offers go, and the fight is set up as the game sets it up.
   main.root().at("RoomChoice").hide();
-  for (const char* path : SHOWN) main.root().at(path).show();
-  for (const char* path : SWELLING) main.root().at(path).show();
-  for (const char* path : FLASH_LABELS) main.root().at(path).show();
+  main.show_room(RoomTable::ENEMY);
   label(main, "RoomStage/Damage").text = "12";
   label(main, "RoomStage/PlayerDamage").text = "-3";
 }
@@ -64,6 +63,10 @@ void BusyFight::strike(Main& main) {
 }
 
 void BusyFight::animate(Main& main, double since_blow) {
+  // Shown every frame: the fight's own flows hide what they showed once they are done.
+  for (const char* path : SHOWN) main.root().at(path).show();
+  for (const char* path : SWELLING) main.root().at(path).show();
+  for (const char* path : FLASH_LABELS) main.root().at(path).show();
   const double part = since_blow / BLOW_INTERVAL;
   for (const char* path : SWELLING)
     main.root().at(path).scale = {1.0 + 0.5 * part, 1.0 + 0.5 * part};

@@ -6,13 +6,13 @@ namespace murk {
 
 class Main;
 
-// Call it before each frame of a main screen. Once the start-up is over it shows the room
-// stage with the region's air and its fog (the fog toggle's second layer off, as a fight
-// starts), the enemy, its stats and the combat options,
-// and a banner falling, again as soon as it has gone; then every blow sets off every
-// feedback effect at once: blood, the enemy's sparks, the hit effect and the critical
-// indicator swelling, both damage numbers rising, the flash labels of both sides fading,
-// and the healing and level sparkles.
+// Call it before each frame of a main screen. Once the start-up is over it sets up a fight
+// with a Giant Rat as taking an enemy offer does (the room stage with the region's air and
+// fog, the enemy coming in, both stats panels, the combat options) and lets a banner fall,
+// again as soon as it has gone; then every blow sets off every feedback effect at once:
+// blood, the enemy's sparks and the hit effect, the critical and stun indicators swelling,
+// both damage numbers rising, the flash labels of both sides fading, and the healing and
+// level sparkles.
 class BusyFight {
  public:
   void operator()(ScreenHost& host);
