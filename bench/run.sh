@@ -27,8 +27,9 @@ trap 'rm -rf "$results"' EXIT
 
 # Each program is stamped by the shell just before it starts, inside the Xvfb session, so
 # the server's own start is not counted. OpenAL Soft's null output gives the game a mixer
-# that runs as it would with a sound card. The offers come up 3 s after the start and the
-# fight is staged at 3.5 s, so those scenes warm up for 4 and 5 s.
+# that runs as it would with a sound card. The offers come up 3 s after the start; the fight
+# is set up at 3.5 s and its opening (the enemy coming in, the burst of fog) is over by 7 s,
+# so those scenes warm up for 4 and 8 s.
 ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
   set -e
   bin=$1 frames=$2 out=$3
@@ -37,7 +38,7 @@ ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
       > "$out/bare.$run" 2> "$out/bare.err.$run"
     "$bin/murkholm-bench-window" --scene offers --warm-up 240 --frames "$frames" \
       --launched-at "$EPOCHREALTIME" > "$out/offers.$run" 2> "$out/offers.err.$run"
-    "$bin/murkholm-bench-window" --scene fight --warm-up 300 --frames "$frames" \
+    "$bin/murkholm-bench-window" --scene fight --warm-up 480 --frames "$frames" \
       > "$out/fight.$run" 2> "$out/fight.err.$run"
     "$bin/murkholm-bench-window" --scene assets --warm-up 60 --frames 60 \
       > "$out/assets.$run" 2> "$out/assets.err.$run"
