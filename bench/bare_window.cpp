@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     while (SDL_PollEvent(&event)) open = open && event.type != SDL_QUIT;
     window.clear();
     window.present();
-    meter.end_frame();
+    meter.end_frame(true);
   }
   murk::print_bench_report(report, run);
   return 0;

@@ -100,7 +100,9 @@ Button* KeyMap::button_for(std::string_view key) const {
     }
     return nullptr;
   }
-  for (const Binding& binding : keys_of(front->name())->bindings) {
+  const PanelKeys* keys = keys_of(front->name());
+  if (!keys) return nullptr;
+  for (const Binding& binding : keys->bindings) {
     if (binding.key == key) return button_at(binding.button);
   }
   return nullptr;

@@ -13,6 +13,7 @@ enum class Align { LEFT, CENTER, RIGHT };
 struct NineSlice {
   double margin = 0.0;
   double scale = 1.0;
+  friend bool operator==(NineSlice a, NineSlice b) = default;
 };
 
 struct TextStyle {
@@ -20,6 +21,7 @@ struct TextStyle {
   bool bold = false;
   Align align = Align::LEFT;
   bool shadow = true;  // a soft dark drop behind light text, for reading over art
+  friend bool operator==(const TextStyle& a, const TextStyle& b) = default;
 };
 
 // What the scene asks of a backend to put pixels on the screen. Coordinates are logical

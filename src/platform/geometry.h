@@ -16,6 +16,7 @@ struct Rect {
   double w = 0.0;
   double h = 0.0;
   bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  friend bool operator==(Rect a, Rect b) = default;
 };
 
 // A colour multiplier; `a` is the opacity.

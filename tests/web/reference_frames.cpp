@@ -20,6 +20,7 @@
 #include "platform/headless/queued_random.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/screen_host.h"
+#include "platform/sdl/frame_painter.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/window.h"
 #include "scenario.h"
@@ -28,9 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using murk::scenario::Step;
-
-// The page's letterbox colour, which the window clears to before each frame.
-constexpr SDL_Color BACKGROUND{0x07, 0x03, 0x0a, 0xff};
 
 murk::QueuedRandom seeded(unsigned seed) {
   murk::QueuedRandom draws;
@@ -47,11 +45,13 @@ class Reference {
         draws_(seeded(seed)),
         host_(audio_, draws_,
               [](murk::Services& services) { return std::make_unique<murk::Main>(services); }) {
-    // As the window's renderer: pictures drawn at other than their size stay smooth.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    murk::prepare_renderer(renderer_);
     canvas_ = std::make_unique<murk::SdlCanvas>(renderer_, asset_root + "/");
+    // Whole pictures, as the page draws them.
+    painter_ = std::make_unique<murk::FramePainter>(renderer_, *canvas_, false);
   }
   ~Reference() {
+    painter_.reset();
     canvas_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(target_);
@@ -64,9 +64,8 @@ class Reference {
   }
 
   bool shoot(const fs::path& file) {
-    SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-    SDL_RenderClear(renderer_);
-    host_.draw(*canvas_);
+    painter_->spoil();
+    painter_->paint(host_);
     SDL_RenderFlush(renderer_);
     return IMG_SavePNG(target_, file.c_str()) == 0;
   }
@@ -90,6 +89,7 @@ class Reference {
   SDL_Surface* target_;
   SDL_Renderer* renderer_;
   std::unique_ptr<murk::SdlCanvas> canvas_;
+  std::unique_ptr<murk::FramePainter> painter_;
   murk::RecordingAudio audio_;
   murk::QueuedRandom draws_;
   murk::ScreenHost host_;

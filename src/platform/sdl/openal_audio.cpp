@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "platform/sdl/asset_log.h"
 
@@ -34,8 +35,35 @@ std::string vorbis_error(int status) {
   }
 }
 
+// Whether the Ogg file ends as a whole stream does: in a complete page that marks the end of
+// the stream. A file cut short ends in part of a page, or in a page that says more follows;
+// the decoder plays what there is without a word.
+bool ends_whole(const std::string& file) {
+  constexpr std::size_t HEADER = 27;
+  constexpr std::size_t LONGEST_PAGE = HEADER + 255 + 255 * 255;
+  constexpr unsigned char END_OF_STREAM = 0x04;
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const auto size = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
+  const std::size_t length = std::min(size, LONGEST_PAGE);
+  std::vector<unsigned char> tail(length);
+  in.seekg(static_cast<std::streamoff>(size - length));
+  in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(length));
+  if (!in) return false;
+  // The last page is the one that starts with the capture pattern and ends at the end.
+  for (std::size_t start = length >= HEADER ? length - HEADER + 1 : 0; start-- > 0;) {
+    if (std::memcmp(&tail[start], "OggS", 4) != 0) continue;
+    const std::size_t segments = tail[start + 26];
+    if (start + HEADER + segments > length) continue;
+    std::size_t end = start + HEADER + segments;
+    for (std::size_t i = 0; i < segments; ++i) end += tail[start + HEADER + i];
+    if (end == length) return (tail[start + 5] & END_OF_STREAM) != 0;
+  }
+  return false;
+}
+
 // Decodes a whole Ogg Vorbis file; returns why it could not, or an empty string.
 std::string decode(const std::string& file, Decoded& out) {
+  if (std::string unreadable = unreadable_file(file); !unreadable.empty()) return unreadable;
   std::FILE* stream = std::fopen(file.c_str(), "rb");
   if (!stream) return std::strerror(errno);
   OggVorbis_File vorbis;
@@ -64,6 +92,8 @@ std::string decode(const std::string& file, Decoded& out) {
     }
   }
   ov_clear(&vorbis);  // closes the stream too
+  // A cut is the likelier cause of whatever else went wrong after the headers.
+  if (!ends_whole(file)) return "the file is cut short (truncated)";
   if (error.empty() && out.pcm.empty()) error = "it holds no sound";
   return error;
 }

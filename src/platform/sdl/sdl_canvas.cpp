@@ -39,6 +39,15 @@ SDL_Rect covering(Rect r) {
           static_cast<int>(std::ceil(r.y + r.h)) - top};
 }
 
+// The smallest rectangle holding both; an empty rectangle holds nothing.
+Rect bounding(Rect a, Rect b) {
+  if (a.w <= 0.0 || a.h <= 0.0) return b;
+  if (b.w <= 0.0 || b.h <= 0.0) return a;
+  const double left = std::min(a.x, b.x);
+  const double top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
 std::string font_path(bool bold) {
   return std::string("assets/fonts/EBGaramond-") + (bold ? "Bold" : "Regular") + ".otf";
 }
@@ -140,16 +149,28 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string asset_root)
 }
 
 SdlCanvas::~SdlCanvas() {
-  for (auto& [path, picture] : pictures_) {
-    if (!picture.placeholder) SDL_DestroyTexture(picture.texture);
-  }
-  if (placeholder_) SDL_DestroyTexture(placeholder_);
-  while (!lines_.empty()) evict_oldest_line();
+  drop_textures();
   for (auto& [key, font] : fonts_) {
     if (font) TTF_CloseFont(font);
   }
   if (TTF_WasInit()) TTF_Quit();
   IMG_Quit();
+}
+
+void SdlCanvas::drop_textures() {
+  for (auto& [path, picture] : pictures_) {
+    if (!picture.placeholder) SDL_DestroyTexture(picture.texture);
+  }
+  pictures_.clear();
+  if (placeholder_) SDL_DestroyTexture(placeholder_);
+  placeholder_ = nullptr;
+  while (!lines_.empty()) evict_oldest_line();
+}
+
+bool SdlCanvas::draws_opaque(const std::string& path, Color tint, NineSlice slice) {
+  if (tint.a < 1.0 || slice.margin > 0.0) return false;
+  const Picture& drawn = picture(path);
+  return drawn.opaque && !drawn.placeholder;
 }
 
 void SdlCanvas::draw_image(const std::string& path, Rect dst, Color tint, NineSlice slice) {
@@ -171,9 +192,10 @@ void SdlCanvas::draw_image(const std::string& path, Rect dst, Color tint, NineSl
   }
 }
 
-void SdlCanvas::draw_text(const std::string& text, const TextStyle& style, Rect box, double scale,
-                          Color tint) {
-  if (tint.a <= 0.0 || text.empty()) return;
+template <class EachLine>
+void SdlCanvas::lay_out(const std::string& text, const TextStyle& style, Rect box, double scale,
+                        EachLine each_line) {
+  if (text.empty()) return;
   // Rendered at the pixels it covers on the output, not stretched to them: measures in output
   // pixels are divided by `output` to give logical ones.
   const double output = output_scale();
@@ -189,20 +211,38 @@ void SdlCanvas::draw_text(const std::string& text, const TextStyle& style, Rect 
     const std::string part = text.substr(start, end == std::string::npos ? end : end - start);
     start = end == std::string::npos ? end : end + 1;
     if (part.empty()) continue;
-    Line* drawn = line(part, face, pixel_size, style.bold, style.shadow);
-    if (!drawn) continue;
-    const Vec2 size{drawn->size.x / output, drawn->size.y / output};
+    const Line* laid = line(part, face, pixel_size, style.bold, style.shadow);
+    if (!laid) continue;
+    const Vec2 size{laid->size.x / output, laid->size.y / output};
     double left = box.x;
     if (style.align == Align::CENTER) left += (box.w - size.x) / 2.0;
     if (style.align == Align::RIGHT) left += box.w - size.x;
-    if (style.shadow && drawn->shadow) {
-      const double pad = drawn->shadow_pad / output;
-      copy(drawn->shadow, nullptr,
-           {left + drop - pad, top + drop - pad, size.x + 2 * pad, size.y + 2 * pad},
-           {0.0, 0.0, 0.0, tint.a * SHADOW_OPACITY});
-    }
-    copy(drawn->text, nullptr, {left, top, size.x, size.y}, tint);
+    const double pad = laid->shadow_pad / output;
+    const bool shadowed = style.shadow && laid->shadow;
+    each_line(*laid, Rect{left, top, size.x, size.y},
+              shadowed ? Rect{left + drop - pad, top + drop - pad, size.x + 2 * pad, size.y + 2 * pad}
+                       : Rect{});
   }
+}
+
+void SdlCanvas::draw_text(const std::string& text, const TextStyle& style, Rect box, double scale,
+                          Color tint) {
+  if (tint.a <= 0.0) return;
+  lay_out(text, style, box, scale, [&](const Line& laid, Rect place, Rect shadow) {
+    if (shadow.w > 0.0) {
+      copy(laid.shadow, nullptr, shadow, {0.0, 0.0, 0.0, tint.a * SHADOW_OPACITY});
+    }
+    copy(laid.text, nullptr, place, tint);
+  });
+}
+
+Rect SdlCanvas::text_extent(const std::string& text, const TextStyle& style, Rect box,
+                            double scale) {
+  Rect extent;
+  lay_out(text, style, box, scale, [&extent](const Line&, Rect place, Rect shadow) {
+    extent = bounding(bounding(extent, place), shadow);
+  });
+  return extent;
 }
 
 double SdlCanvas::output_scale() {
@@ -257,7 +297,10 @@ void SdlCanvas::apply_clip() {
 const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
   if (const auto found = pictures_.find(path); found != pictures_.end()) return found->second;
   Picture loaded;
-  if (SDL_Texture* texture = IMG_LoadTexture(renderer_, (asset_root_ + path).c_str())) {
+  const std::string file = asset_root_ + path;
+  const std::string unreadable = unreadable_file(file);
+  if (SDL_Texture* texture =
+          unreadable.empty() ? IMG_LoadTexture(renderer_, file.c_str()) : nullptr) {
     Uint32 format = 0;
     int w = 0;
     int h = 0;
@@ -265,7 +308,7 @@ const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
     loaded = {texture, {static_cast<double>(w), static_cast<double>(h)}, false,
               !SDL_ISPIXELFORMAT_ALPHA(format)};
   } else {
-    report_load_failure(path, IMG_GetError());
+    report_load_failure(path, unreadable.empty() ? IMG_GetError() : unreadable);
     loaded = {placeholder(), {PLACEHOLDER_CELLS, PLACEHOLDER_CELLS}, true};
   }
   return pictures_.emplace(path, loaded).first->second;
@@ -296,10 +339,13 @@ SdlCanvas::FontFile& SdlCanvas::font_file(bool bold) {
   if (file.read) return file;
   file.read = true;
   const std::string path = font_path(bold);
+  const std::string file_name = asset_root_ + path;
+  if (const std::string unreadable = unreadable_file(file_name); !unreadable.empty()) {
+    report_load_failure(path, unreadable);
+    return file;
+  }
   std::size_t size = 0;
-  // Opened apart from the load, whose own message for a missing file says nothing useful.
-  SDL_RWops* stream = SDL_RWFromFile((asset_root_ + path).c_str(), "rb");
-  void* bytes = stream ? SDL_LoadFile_RW(stream, &size, 1) : nullptr;
+  void* bytes = SDL_LoadFile(file_name.c_str(), &size);
   if (!bytes) {
     report_load_failure(path, SDL_GetError());
     return file;
@@ -310,20 +356,25 @@ SdlCanvas::FontFile& SdlCanvas::font_file(bool bold) {
   return file;
 }
 
+TTF_Font* SdlCanvas::open_face(bool bold, int pixel_size) {
+  FontFile& file = font_file(bold);
+  if (file.bytes.empty()) return nullptr;
+  TTF_Font* opened = TTF_OpenFontRW(
+      SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1, pixel_size);
+  // A file that is there but broken fails at every size: say so once and let it go.
+  if (!opened) {
+    report_load_failure(font_path(bold), TTF_GetError());
+    file.bytes.clear();
+  }
+  return opened;
+}
+
 TTF_Font* SdlCanvas::font(bool bold, int pixel_size) {
   const auto key = std::make_pair(bold, pixel_size);
   if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  FontFile& file = font_file(bold);
-  TTF_Font* opened = nullptr;
-  if (!file.bytes.empty()) {
-    opened = TTF_OpenFontRW(
-        SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1, pixel_size);
-    // A file that is there but broken fails at every size: say so once and let it go.
-    if (!opened) {
-      report_load_failure(font_path(bold), TTF_GetError());
-      file.bytes.clear();
-    }
-  }
+  // Without its own face a text takes the other weight's: the wrong weight, but legible.
+  TTF_Font* opened = open_face(bold, pixel_size);
+  if (!opened) opened = open_face(!bold, pixel_size);
   fonts_.emplace(key, opened);
   return opened;
 }

@@ -2,8 +2,9 @@
 // Implements: pictures (.webp, .png through SDL2_image) cached by asset path, a magenta and
 // black placeholder for a picture that cannot be loaded, tint and opacity through colour and
 // alpha modulation, nine-slice drawing, filled rectangles, a stack of intersected clips, and
-// text through SDL2_ttf (EB Garamond, regular and bold) rendered at the output's pixel scale
-// with alignment, several lines, a soft shadow and a bounded cache of rendered lines.
+// text through SDL2_ttf (EB Garamond, regular and bold, each standing in for the other when
+// its file is missing or broken) rendered at the output's pixel scale with alignment, several
+// lines, a soft shadow and a bounded cache of rendered lines.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -49,6 +50,18 @@ class SdlCanvas final : public Canvas {
   void push_clip(Rect area) override;
   void pop_clip() override;
 
+  // Where `draw_text` with these arguments puts pixels, shadows included; empty when it
+  // draws nothing.
+  Rect text_extent(const std::string& text, const TextStyle& style, Rect box, double scale);
+
+  // Whether `draw_image` with these arguments writes every pixel it covers whatever was
+  // there, as an opaque picture does unless it is faded or sliced.
+  bool draws_opaque(const std::string& path, Color tint, NineSlice slice);
+
+  // Forgets every texture (after the renderer lost them with its device); pictures and text
+  // are made again as they are drawn.
+  void drop_textures();
+
   // How many rendered lines of text are kept; it never exceeds LINE_CACHE_SIZE.
   std::size_t cached_lines() const { return lines_.size(); }
   static constexpr std::size_t LINE_CACHE_SIZE = 512;
@@ -74,9 +87,15 @@ class SdlCanvas final : public Canvas {
   const Picture& picture(const std::string& path);
   SDL_Texture* placeholder();
   FontFile& font_file(bool bold);
+  TTF_Font* open_face(bool bold, int pixel_size);
   TTF_Font* font(bool bold, int pixel_size);
   Line* line(const std::string& text, TTF_Font* font, int pixel_size, bool bold, bool shadow);
   void evict_oldest_line();
+  // Calls `each_line(line, where, shadow)` for each line `draw_text` draws, in logical
+  // pixels; the shadow's rectangle is empty when the line has none.
+  template <class EachLine>
+  void lay_out(const std::string& text, const TextStyle& style, Rect box, double scale,
+               EachLine each_line);
   // Output pixels per logical pixel: the letterbox scale, HiDPI included. When it changes,
   // the faces and lines of the old scale are let go.
   double output_scale();

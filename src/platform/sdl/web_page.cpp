@@ -2,15 +2,14 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "platform/sdl/key_events.h"
+#include "platform/sdl/frame_loop.h"
+#include "platform/sdl/frame_meter.h"
 #include "platform/sdl/openal_audio.h"
-#include "platform/sdl/pointer_events.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/window.h"
 
@@ -20,9 +19,6 @@ namespace {
 
 // The page unpacks the assets at the root of the browser's file system.
 constexpr const char* ASSET_ROOT = "/";
-// A tab in the background gets no frames; coming back must not move the game on by the
-// whole time it was away.
-constexpr double LONGEST_STEP = 0.1;
 
 EM_JS(void, tell_page_first_frame, (), {
   if (Module['onGameFirstFrame']) Module['onGameFirstFrame']();
@@ -50,68 +46,39 @@ class PageGame {
         canvas_(window_.renderer(), ASSET_ROOT),
         audio_(ASSET_ROOT),
         host_(audio_, options_.random ? *options_.random : own_random_, build),
-        last_(SDL_GetPerformanceCounter()) {
+        // A WebGL canvas is cleared after each animation frame that draws on it, which no read
+        // back within the frame can tell: every changed picture is drawn whole.
+        loop_(window_, canvas_, host_, meter_, false, options_.fixed_step) {
     host_.settings().connect_window(tell_page_fullscreen);
   }
 
   ScreenHost& host() { return host_; }
   bool is_open() const { return window_.is_open(); }
   const std::string& error() const { return window_.error(); }
+
   // One animation frame; false once the game asked to end.
-  bool frame();
+  bool frame() {
+    if (options_.may_run_frame && !options_.may_run_frame()) return true;
+    if (!loop_.tick()) return false;
+    if (!drawn_) {
+      drawn_ = true;
+      tell_page_first_frame();
+    }
+    return true;
+  }
 
  private:
-  void pass_events();
-  double step();
-
   PageOptions options_;
   DesktopWindow window_;
+  FrameMeter meter_{nullptr};
   SdlCanvas canvas_;
   OpenAlAudio audio_;
   ClockSeededRandom own_random_;
   // Declared after the audio: the screen's voices go before the audio does.
   ScreenHost host_;
-  PointerEvents pointer_;
-  Uint64 last_;
+  FrameLoop loop_;
   bool drawn_ = false;
 };
-
-bool PageGame::frame() {
-  if (options_.may_run_frame && !options_.may_run_frame()) return true;
-  pass_events();
-  host_.frame(step());
-  if (host_.quit_requested()) return false;
-  window_.clear();
-  host_.draw(canvas_);
-  window_.present();
-  if (!drawn_) {
-    drawn_ = true;
-    tell_page_first_frame();
-  }
-  return true;
-}
-
-void PageGame::pass_events() {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (const auto key = key_name(event)) host_.key(*key);
-    const auto translated = pointer_.translate(event);
-    if (!translated) continue;
-    switch (translated->action) {
-      case PointerAction::MOVE: host_.pointer_move(translated->at); break;
-      case PointerAction::DOWN: host_.pointer_down(translated->at, translated->kind); break;
-      case PointerAction::UP: host_.pointer_up(translated->at); break;
-    }
-  }
-}
-
-double PageGame::step() {
-  const Uint64 now = SDL_GetPerformanceCounter();
-  const double real = static_cast<double>(now - last_) /
-                      static_cast<double>(SDL_GetPerformanceFrequency());
-  last_ = now;
-  return options_.fixed_step > 0.0 ? options_.fixed_step : std::min(real, LONGEST_STEP);
-}
 
 std::unique_ptr<PageGame> running;
 

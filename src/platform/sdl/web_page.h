@@ -1,7 +1,8 @@
 // The game in a browser tab.
 // Implements: the start of the application in the page's canvas (window, canvas, sound, the
-// screen host), the frames that the browser paces (one each animation frame, at the real time
-// step or a fixed one), and the page's two hooks: the first frame drawn and the game's end.
+// screen host), the desktop's frame loop ticked once each animation frame that the browser
+// paces (at the real time step or a fixed one), and the page's hooks: the first frame drawn,
+// the fullscreen setting, the game's end and a canvas that cannot be drawn on.
 #pragma once
 #include <functional>
 

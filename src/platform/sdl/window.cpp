@@ -24,6 +24,25 @@ SDL_Point first_window_size() {
 
 }  // namespace
 
+bool prepare_renderer(SDL_Renderer* renderer) {
+  // Read when each texture is made: pictures drawn at other than their size stay smooth.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  return SDL_RenderSetLogicalSize(renderer, LOGICAL_WIDTH, LOGICAL_HEIGHT) == 0;
+}
+
+void clear_to_background(SDL_Renderer* renderer) {
+  SDL_SetRenderDrawColor(renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+  SDL_RenderClear(renderer);
+}
+
+void fill_with_background(SDL_Renderer* renderer, Rect area) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+  const SDL_FRect filled{static_cast<float>(area.x), static_cast<float>(area.y),
+                         static_cast<float>(area.w), static_cast<float>(area.h)};
+  SDL_RenderFillRectF(renderer, &filled);
+}
+
 DesktopWindow::DesktopWindow() {
   if (!open()) {
     error_ = SDL_GetError();
@@ -53,21 +72,23 @@ bool DesktopWindow::open() {
   window_ = SDL_CreateWindow("Murkholm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                              size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) return false;
-  // Read when each texture is made: pictures drawn at other than their size stay smooth.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   constexpr Uint32 RENDERERS[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
                                   SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
   for (const Uint32 flags : RENDERERS) {
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
     if (renderer_) break;
   }
-  if (!renderer_) return false;
-  return SDL_RenderSetLogicalSize(renderer_, LOGICAL_WIDTH, LOGICAL_HEIGHT) == 0;
+  return renderer_ && prepare_renderer(renderer_);
 }
 
 std::string DesktopWindow::renderer_name() const {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+}
+
+bool DesktopWindow::vsync() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 void DesktopWindow::set_fullscreen(bool on) {
@@ -77,9 +98,26 @@ void DesktopWindow::set_fullscreen(bool on) {
   }
 }
 
-void DesktopWindow::clear() {
-  SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+bool DesktopWindow::present_blank() {
+  // A shade off the background, one step of blue: nobody sees it for the frames it shows.
+  SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b + 1, BACKGROUND.a);
   SDL_RenderClear(renderer_);
+  present();
+  if (renderer_name() == "software") return false;
+  Uint32 pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  const bool read =
+      SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0;
+  SDL_RenderSetLogicalSize(renderer_, LOGICAL_WIDTH, LOGICAL_HEIGHT);
+  const Uint32 shade =
+      0xff000000u | (BACKGROUND.r << 16) | (BACKGROUND.g << 8) | (BACKGROUND.b + 1u);
+  return read && pixel == shade;
+}
+
+int DesktopWindow::refresh_rate() const {
+  SDL_DisplayMode mode{};
+  return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 }  // namespace murk

@@ -2,17 +2,28 @@
 // Implements: SDL start-up (video, audio, events), a resizable window sized to the display,
 // drawn at the output's full pixel size on a HiDPI display, fullscreen on the desktop's own
 // display mode and back, a vsync renderer with accelerated and software fallbacks, the
-// letterboxed 1920x1080 logical screen with linear filtering, and the clear to the background
-// colour.
+// letterboxed 1920x1080 logical screen with linear filtering, the clear to the background
+// colour, whether the window keeps its picture, and the display's refresh rate.
 #pragma once
 #include <SDL.h>
 
 #include <string>
 
+#include "platform/geometry.h"
+
 namespace murk {
 
 inline constexpr int LOGICAL_WIDTH = 1920;
 inline constexpr int LOGICAL_HEIGHT = 1080;
+
+// Sets up a renderer as the game draws on it: the logical screen, letterboxed, and smooth
+// scaling for the textures made after it. False, with SDL's error set, when it cannot.
+bool prepare_renderer(SDL_Renderer* renderer);
+// Clears the whole target, letterbox bars included, to the background colour.
+void clear_to_background(SDL_Renderer* renderer);
+// Fills `area` of the logical screen with the background colour, as a clear would, within
+// the renderer's clip.
+void fill_with_background(SDL_Renderer* renderer, Rect area);
 
 // One window with its renderer; it starts SDL and shuts it down again when it goes.
 class DesktopWindow {
@@ -28,10 +39,19 @@ class DesktopWindow {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   std::string renderer_name() const;  // the render driver that SDL chose
+  bool vsync() const;                 // whether a present waits for the display
+  // The display's refresh rate in hertz, or 0 when it does not say (as under Xvfb).
+  int refresh_rate() const;
 
-  // Clears the whole window, letterbox bars included, to the background colour.
-  void clear();
+  void clear() { clear_to_background(renderer_); }
   void present() { SDL_RenderPresent(renderer_); }
+  // Presents the first picture, the background while the game loads, and returns whether
+  // frames can then be drawn only where they change: the window still holds the last
+  // picture presented when the next frame begins (where a present copies the picture
+  // rather than swapping buffers), and the renderer's clip cuts a scaled picture exactly
+  // (the software renderer's scales the part within the clip anew, a shade apart). The
+  // background is presented a shade off, so that reading it back tells.
+  bool present_blank();
   // Fills the display (at its own mode, so nothing is switched) or goes back to the window
   // as it was; the logical screen stays letterboxed either way.
   void set_fullscreen(bool on);

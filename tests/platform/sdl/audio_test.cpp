@@ -161,12 +161,18 @@ TEST_F(AudioTest, WithoutADeviceEverythingIsSilent) {
 
 TEST_F(AudioTest, SoundThatCannotBeLoadedIsNamedOnceAndStaysSilent) {
   std::ofstream(root_ / "assets/audio/broken.ogg") << "not a sound at all";
+  std::ofstream(root_ / "assets/audio/empty.ogg");
+  const fs::path cut = root_ / "assets/audio/cut.ogg";
+  write_tone(cut, 2.0);
+  fs::resize_file(cut, fs::file_size(cut) / 2);
   struct Case {
     const char* path;
     const char* reason;
   };
   const Case cases[] = {{"assets/audio/missing.ogg", "No such file"},
-                        {"assets/audio/broken.ogg", "not Ogg Vorbis"}};
+                        {"assets/audio/broken.ogg", "not Ogg Vorbis"},
+                        {"assets/audio/empty.ogg", "the file is empty"},
+                        {"assets/audio/cut.ogg", "cut short"}};
   OpenAlAudio& audio = loopback_audio();
   for (const Case& c : cases) {
     testing::internal::CaptureStderr();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -325,10 +326,47 @@ TEST_F(CanvasTest, MissingFontIsNamedOnceAndDrawsNothing) {
     canvas().draw_text("Murkholm", TextStyle{.size = size}, {0, 0, 300, 100}, 1.0, WHITE);
   }
   const std::string messages = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(lines_in(messages), 1) << messages;
+  EXPECT_EQ(lines_in(messages), 2) << messages;
   EXPECT_EQ(messages.rfind("murkholm: cannot load assets/fonts/EBGaramond-Regular.otf: ", 0), 0u)
       << messages;
+  EXPECT_NE(messages.find("murkholm: cannot load assets/fonts/EBGaramond-Bold.otf: "),
+            std::string::npos)
+      << "the bold face was asked to stand in: " << messages;
   EXPECT_EQ(ink()[2], -1);
+}
+
+TEST_F(CanvasTest, EachWeightStandsInForAMissingOrBrokenOther) {
+  struct Case {
+    const char* name;
+    const char* weight;
+    bool missing;  // or else broken
+    bool bold;     // the text drawn
+  };
+  const Case cases[] = {
+      {"bold missing", "Bold", true, true},
+      {"regular broken", "Regular", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas_.reset();
+    fs::remove_all(root_ / "assets" / "fonts");
+    install_fonts();
+    const fs::path face =
+        root_ / "assets" / "fonts" / ("EBGaramond-" + std::string(c.weight) + ".otf");
+    if (c.missing) {
+      fs::remove(face);
+    } else {
+      std::ofstream(face, std::ios::trunc) << "not a font";
+    }
+    clear();
+    testing::internal::CaptureStderr();
+    canvas().draw_text("Murkholm", TextStyle{.size = 40, .bold = c.bold, .shadow = false},
+                       {10, 0, 300, 120}, 1.0, WHITE);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines_in(messages), 1) << messages;
+    EXPECT_NE(messages.find(face.filename().string()), std::string::npos) << messages;
+    EXPECT_GE(ink()[2], 0) << "the other weight drew the text";
+  }
 }
 
 TEST_F(CanvasTest, ChangingTextKeepsTheLineCacheBounded) {

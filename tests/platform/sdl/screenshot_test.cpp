@@ -1,0 +1,201 @@
+// The game's screens as the desktop draws them, against committed reference pictures: the
+// software renderer gives the same pixels on every run, so any change to how a frame is
+// drawn that changes a single pixel shows here. Each screen is reached through the driver
+// harness, with exact time steps and queued draws, and drawn through the desktop's frame
+// painter at 960x540.
+//
+// After a change of look on purpose, make the references anew with
+//   scripts/update-screenshots.sh
+// and look at the pictures it wrote before committing them.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/driver.h"
+#include "core/records.h"
+#include "platform/particles.h"
+#include "platform/sdl/frame_painter.h"
+#include "platform/sdl/window.h"
+
+namespace murk {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int WIDTH = 960;
+constexpr int HEIGHT = 540;
+
+class Screenshot : public testing::Test {
+ protected:
+  Screenshot()
+      : target_(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer_(SDL_CreateSoftwareRenderer(target_)) {
+    prepare_renderer(renderer_);
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, MURKHOLM_ASSET_ROOT "/");
+  }
+  ~Screenshot() override {
+    canvas_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(target_);
+    reset_records();
+  }
+
+  // Runs `script` through the driver, draws the screen and compares it with the reference
+  // picture `name`.png, or writes that picture when asked to make the references anew.
+  void expect_screen(const std::string& name, const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(driver_.run_script(in, out, err), 0) << err.str();
+    FramePainter painter(renderer_, *canvas_, false);
+    ASSERT_TRUE(painter.paint(driver_.host()));
+    SDL_RenderFlush(renderer_);
+
+    const fs::path reference = fs::path(MURKHOLM_SCREENSHOT_DIR) / (name + ".png");
+    if (std::getenv("MURKHOLM_UPDATE_SCREENSHOTS")) {
+      ASSERT_EQ(IMG_SavePNG(target_, reference.c_str()), 0) << IMG_GetError();
+      return;
+    }
+    SDL_Surface* loaded = IMG_Load(reference.c_str());
+    ASSERT_NE(loaded, nullptr) << reference << ": " << IMG_GetError()
+                               << "; scripts/update-screenshots.sh makes the references";
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(expected->w, WIDTH);
+    ASSERT_EQ(expected->h, HEIGHT);
+    const int differing = differing_pixels(expected);
+    SDL_FreeSurface(expected);
+    if (differing == 0) return;
+    const fs::path drawn = fs::path(MURKHOLM_SCREENSHOT_OUTPUT) / (name + ".png");
+    fs::create_directories(drawn.parent_path());
+    IMG_SavePNG(target_, drawn.c_str());
+    ADD_FAILURE() << differing << " pixels differ from " << reference << "; drawn: " << drawn;
+  }
+
+ private:
+  int differing_pixels(const SDL_Surface* expected) const {
+    int count = 0;
+    for (int y = 0; y < HEIGHT; ++y) {
+      const auto* got = static_cast<const Uint32*>(target_->pixels) + y * (target_->pitch / 4);
+      const auto* want = static_cast<const Uint32*>(expected->pixels) + y * (expected->pitch / 4);
+      for (int x = 0; x < WIDTH; ++x) count += (got[x] | 0xff000000) != (want[x] | 0xff000000);
+    }
+    return count;
+  }
+
+  Driver driver_;
+  SDL_Surface* target_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<SdlCanvas> canvas_;
+};
+
+TEST_F(Screenshot, MainScreenAtRest) { expect_screen("main-at-rest", "advance 0.2\n"); }
+
+TEST_F(Screenshot, Offers) { expect_screen("offers", "advance 3.5\n"); }
+
+// A window of SDL's offscreen video driver with an OpenGL renderer, where the machine has
+// one (Mesa's software rasteriser will do), drawn through a painter of its own.
+class GlWindow {
+ public:
+  explicit GlWindow(bool in_parts) {
+    window_ = SDL_CreateWindow("Murkholm", 0, 0, WIDTH, HEIGHT, 0);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) return;
+    prepare_renderer(renderer_);
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, MURKHOLM_ASSET_ROOT "/");
+    painter_ = std::make_unique<FramePainter>(renderer_, *canvas_, in_parts);
+  }
+  ~GlWindow() {
+    painter_.reset();
+    canvas_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+  }
+  bool is_open() const { return painter_ != nullptr; }
+  FramePainter& painter() { return *painter_; }
+
+  std::vector<Uint32> pixels() {
+    std::vector<Uint32> read(static_cast<std::size_t>(WIDTH * HEIGHT));
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(), WIDTH * 4);
+    return read;
+  }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<FramePainter> painter_;
+};
+
+// The room stage as a fight shows it, with bursts of blood and sparks, until fights can be
+// entered.
+void show_room_stage(Element& main) {
+  main.at("RoomChoice").hide();
+  for (const char* shown : {"RoomStage", "RoomStage/EnemySprite", "RoomStage/FogNew"}) {
+    main.at(shown).show();
+  }
+  for (const char* burst : {"RoomStage/Blood", "RoomStage/EnemyEffect0"}) {
+    static_cast<ParticleEmitter&>(main.at(burst)).set_emitting(true);
+  }
+}
+
+// A painter that draws only the changed tiles, frame after frame, against one that draws
+// every frame whole, both on OpenGL, whose clips cut pictures exactly: the banner rising and
+// falling, the offers coming up, hovers, the healing sparkles, a descent, and the room stage
+// with its air, an enemy and bursts over it.
+TEST(PaintedInParts, EveryFrameEqualsTheWholePicture) {
+  ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+  {
+    GlWindow parts(true);
+    GlWindow whole(false);
+    if (!parts.is_open() || !whole.is_open()) {
+      SDL_VideoQuit();
+      GTEST_SKIP() << "no OpenGL renderer here: " << SDL_GetError();
+    }
+    Driver driver;
+    std::ostringstream out;
+    for (int frame = 0; frame < 460; ++frame) {
+      if (frame == 230) driver.host().pointer_move({960, 440});
+      if (frame == 250) driver.host().pointer_move({1400, 440});
+      const char* line = frame == 270   ? "call Main.heal 1"
+                         : frame == 300 ? "call Main.descend"
+                                        : "";
+      if (frame == 340) show_room_stage(driver.host().screen().root());
+      ASSERT_EQ(driver.run_line(line, out), Driver::Outcome::GOING_ON);
+      ASSERT_EQ(driver.run_line("frame 0.0166667", out), Driver::Outcome::GOING_ON);
+      whole.painter().spoil();
+      const bool drew = parts.painter().paint(driver.host());
+      if (!whole.painter().paint(driver.host()) || !drew) continue;
+      const std::vector<Uint32> a = parts.pixels();
+      const std::vector<Uint32> b = whole.pixels();
+      const auto differs = std::mismatch(a.begin(), a.end(), b.begin());
+      ASSERT_TRUE(differs.first == a.end())
+          << "frame " << frame << ", pixel " << (differs.first - a.begin()) % WIDTH << ","
+          << (differs.first - a.begin()) / WIDTH << std::hex << ": " << *differs.first
+          << " in parts, " << *differs.second << " whole";
+    }
+    reset_records();
+  }
+  SDL_VideoQuit();
+}
+
+// The first offer taken: a Giant Rat come in and idling, its stats and the combat options
+// up. Each offer is an enemy (five losses, then the first kind); the real draw is the music's
+// starting point.
+TEST_F(Screenshot, Fight) {
+  expect_screen("fight",
+                "draw 100 100 100 100 100 1  100 100 100 100 100 1  100 100 100 100 100 1\n"
+                "advance 3.5\n"
+                "press RoomChoice/Room1\n"
+                "drawf 12.5\n"
+                "advance 2.5\n");
+}
+
+}  // namespace
+}  // namespace murk
