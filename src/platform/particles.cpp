@@ -13,7 +13,9 @@ unsigned next_motion_seed() {
 }  // namespace
 
 ParticleEmitter::ParticleEmitter(std::string name, ParticleLook particle_look)
-    : Element(std::move(name)), look(std::move(particle_look)), motion_(next_motion_seed()) {}
+    : Element(std::move(name)), look(std::move(particle_look)), motion_(next_motion_seed()) {
+  moves_by_itself();
+}
 
 double ParticleEmitter::uniform(double lo, double hi) {
   return std::uniform_real_distribution<double>(std::min(lo, hi), std::max(lo, hi))(motion_);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/button.h"
 #include "platform/element.h"
 
@@ -16,6 +18,9 @@ class PointerInput {
   void forget();
 
   static Button* topmost_button(Element& root, Vec2 at);
+  // The buttons that a pointer can press now, in drawing order: visible, enabled and on top
+  // at their middle, where a press aims.
+  static std::vector<Button*> reachable_buttons(Element& root);
 
  private:
   void set_hovered(Button* button);

@@ -2,6 +2,8 @@
 // release over the button that was pushed.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/button.h"
 #include "platform/pointer_input.h"
 
@@ -67,6 +69,22 @@ TEST_F(InputTest, HoverAndHeldFollowThePointer) {
   input.up(root, {10, 50});
   EXPECT_FALSE(front->held());
   EXPECT_EQ(front_presses + back_presses, 0);
+}
+
+TEST_F(InputTest, ReachableButtonsAreOnTopAtTheirMiddle) {
+  using Buttons = std::vector<Button*>;
+  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{front}))
+      << "the back button's middle, at x 100, lies under the front one";
+  front->size = {40, 100};
+  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{back, front}));
+  front->size = {100, 100};
+  front->enabled = false;
+  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{back})) << "a disabled one covers nothing";
+  front->enabled = true;
+  front->parent()->hide();
+  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{back}));
+  root.hide();
+  EXPECT_EQ(PointerInput::reachable_buttons(root), Buttons{});
 }
 
 }  // namespace
