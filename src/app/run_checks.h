@@ -1,0 +1,60 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace murk {
+
+class Button;
+class Driver;
+class Label;
+
+// What one step of play did: a press or a frame, and what came of it.
+struct PlayStep {
+  const Button* pressed = nullptr;  // nothing for a frame
+  std::string pressed_path;
+  bool rebuilt = false;             // the press started a new run
+  std::vector<std::string> sounds;  // started during the step
+  double now = 0.0;                 // game time after it
+};
+
+// The rules that hold at every moment of every run, checked after each step of play: the
+// level and its region, points and HP never below 0, levels gained only by descents, always
+// a button that moves the run on, runs that end only in a victory, a death or a start over,
+// and a new run that starts with nothing of the old one left running.
+class RunChecks {
+ public:
+  // A run stuck this long, with no button that moves it on, is soft-locked.
+  static constexpr double STUCK_SECONDS = 30.0;
+
+  explicit RunChecks(Driver& driver);
+
+  // Returns what broke in the step, or nothing. `reachable` are the buttons a pointer can
+  // press after it.
+  std::optional<std::string> after(const PlayStep& step, const std::vector<Button*>& reachable);
+  // The run stands at the final victory message.
+  bool won() const;
+
+ private:
+  struct Descent {
+    int reached;    // the level it went down to
+    double began;
+  };
+  void take_build();
+  std::optional<std::string> check_new_run(const PlayStep& step) const;
+  std::optional<std::string> check_records() const;
+  std::optional<std::string> check_descents(const PlayStep& step);
+  std::optional<std::string> check_region(double now);
+  std::optional<std::string> check_way_on(double now, const std::vector<Button*>& reachable);
+
+  Driver& driver_;
+  int level_ = 1;
+  int turns_ = 1;
+  std::vector<Descent> descents_;  // still in their banner
+  double last_way_on_ = 0.0;
+  std::vector<const Button*> ways_on_;  // of the current build
+  const Button* victory_quit_ = nullptr;
+  const Label* victory_title_ = nullptr;
+};
+
+}  // namespace murk
