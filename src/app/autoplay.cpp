@@ -18,7 +18,7 @@ namespace {
 
 // A run that takes longer than this has lost its way; no run of the game comes near it.
 constexpr double LONGEST_RUN_SECONDS = 36000.0;
-constexpr std::size_t STEPS_REMEMBERED = 24;
+constexpr std::size_t STEPS_REMEMBERED = 400;
 // The bots' generator is seeded apart from the game's, from the same number.
 constexpr std::uint64_t BOT_SEED_MIX = 0x9e3779b97f4a7c15ULL;
 
@@ -121,12 +121,12 @@ std::optional<std::string> Autoplay::step(const std::vector<Button*>& buttons, P
   if (Button* choice = bot_->choose(buttons, due)) {
     done.pressed = choice;
     done.pressed_path = path_of(*choice);
-    remember({before, 0.0, done.pressed_path});
+    remember({before, 0, 0.0, done.pressed_path});
     ++tally_.presses;
     outcome = driver_.press_button(*choice);
   } else {
     const double dt = bot_->frame_length(due);
-    remember({before, dt, {}});
+    remember({before, 1, dt, {}});
     ++tally_.frames;
     outcome = driver_.run_frame(dt);
     tally_.game_seconds += dt;
@@ -174,6 +174,11 @@ void Autoplay::end_run() {
 }
 
 void Autoplay::remember(Remembered step) {
+  if (step.frames > 0 && !last_steps_.empty() && last_steps_.back().frames > 0) {
+    last_steps_.back().frames += 1;
+    last_steps_.back().seconds += step.seconds;
+    return;
+  }
   last_steps_.push_back(std::move(step));
   if (last_steps_.size() > STEPS_REMEMBERED) last_steps_.pop_front();
 }
@@ -182,10 +187,12 @@ bool Autoplay::fail(const std::string& what) {
   error_ = "autoplay: " + what + "\n  in run " + std::to_string(tally_.runs + 1) + ", seed " +
            std::to_string(seed_) + ", policy " + (policy_ == Policy::RANDOM ? "random" : "player") +
            ", level " + std::to_string(Global.current_level) + ", game time " +
-           number_text(driver_.time()) + "\n  last steps (game time, step):";
+           number_text(driver_.time()) + "\n  last steps (game time, what):";
   for (const Remembered& step : last_steps_) {
     error_ += "\n    " + number_text(step.time) +
-              (step.press.empty() ? " frame " + number_text(step.frame) : " press " + step.press);
+              (step.frames == 0 ? " press " + step.press
+                                : " " + std::to_string(step.frames) + " frames, " +
+                                      number_text(step.seconds) + " s");
   }
   return false;
 }

@@ -73,11 +73,12 @@ class Autoplay {
   std::optional<std::string> step(const std::vector<Button*>& reachable, PlayStep& done);
   void count_run_ends(const PlayStep& step, int level_before, bool dead_before);
   void end_run();
-  // A step as the report of a broken rule tells it.
+  // A press, or a run of frames, as the report of a broken rule tells it.
   struct Remembered {
     double time;
-    double frame;       // its length, for a frame
-    std::string press;  // the button's path, for a press
+    int frames = 0;
+    double seconds = 0.0;  // of the frames
+    std::string press;     // the button's path, for a press
   };
   void remember(Remembered step);
   bool fail(const std::string& what);

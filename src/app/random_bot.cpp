@@ -13,7 +13,7 @@ constexpr double LONGEST_FRAME = 0.5;
 constexpr double PRESS_CHANCE = 0.5;
 constexpr double CUT_SHORT_CHANCE = 0.5;
 // The menu button against any other button.
-constexpr double MENU_WEIGHT = 0.04;
+constexpr double MENU_WEIGHT = 0.005;
 }  // namespace
 
 RandomBot::RandomBot(std::uint64_t seed) : random_(seed) {}

@@ -6,6 +6,7 @@
 #include "core/records.h"
 #include "flow/main_screen.h"
 #include "platform/label.h"
+#include "platform/number_text.h"
 
 namespace murk {
 
@@ -36,7 +37,7 @@ std::string levels(int from, int to) {
 
 }  // namespace
 
-RunChecks::RunChecks(Driver& driver) : driver_(driver) { take_build(); }
+RunChecks::RunChecks(Driver& driver) : driver_(driver), last_way_on_(driver.time()) { take_build(); }
 
 void RunChecks::take_build() {
   Element& root = driver_.main().root();
@@ -149,8 +150,7 @@ std::optional<std::string> RunChecks::check_way_on(double now,
     return std::nullopt;
   }
   if (now - last_way_on_ <= STUCK_SECONDS) return std::nullopt;
-  return "no button has moved the run on for " + std::to_string(STUCK_SECONDS) +
-         " s of game time";
+  return "no button has moved the run on for " + number_text(STUCK_SECONDS) + " s of game time";
 }
 
 }  // namespace murk
