@@ -10,7 +10,6 @@
 #include "core/records.h"
 #include "flow/main_screen.h"
 #include "platform/number_text.h"
-#include "platform/pointer_input.h"
 
 namespace murk {
 
@@ -60,24 +59,14 @@ std::optional<Autoplay::Policy> Autoplay::policy_named(std::string_view name) {
 }
 
 Autoplay::Autoplay(Driver& driver, std::uint64_t seed, Policy policy)
-    : driver_(driver), seed_(seed), policy_(policy) {}
+    : driver_(driver), seed_(seed), policy_(policy), reachable_(driver) {}
 
 Autoplay::~Autoplay() = default;
 
 void Autoplay::take_build() {
-  Element& root = driver_.main().root();
-  victory_quit_ = root.at("Victory/Quit").as_button();
-  menu_quit_ = root.at("MenuPanel/Quit").as_button();
-  death_panel_ = &root.at("Death");
+  death_panel_ = &driver_.main().root().at("Death");
   bot_->new_run(driver_.main());
   run_began_ = driver_.time();
-}
-
-std::vector<Button*> Autoplay::reachable() const {
-  std::vector<Button*> buttons = PointerInput::reachable_buttons(driver_.main().root());
-  // Quitting ends the game, not a run: no bot ever presses a Quit.
-  std::erase_if(buttons, [this](const Button* b) { return b == victory_quit_ || b == menu_quit_; });
-  return buttons;
 }
 
 bool Autoplay::play(int runs) {
@@ -95,12 +84,10 @@ bool Autoplay::play(int runs) {
   take_build();
 
   const auto started = std::chrono::steady_clock::now();
-  std::vector<Button*> buttons = reachable();
   while (tally_.runs < runs) {
     PlayStep done;
-    if (auto broken = step(buttons, done)) return fail(*broken);
-    buttons = reachable();
-    if (auto broken = checks_->after(done, buttons)) return fail(*broken);
+    if (auto broken = step(done)) return fail(*broken);
+    if (auto broken = checks_->after(done, reachable_)) return fail(*broken);
     if (driver_.time() - run_began_ > LONGEST_RUN_SECONDS) {
       return fail("the run has gone on for " + number_text(LONGEST_RUN_SECONDS) +
                   " s of game time without an end");
@@ -111,14 +98,16 @@ bool Autoplay::play(int runs) {
   return true;
 }
 
-std::optional<std::string> Autoplay::step(const std::vector<Button*>& buttons, PlayStep& done) {
+std::optional<std::string> Autoplay::step(PlayStep& done) {
   const std::uint64_t builds = driver_.host().builds();
   const int level_before = Global.current_level;
   const bool dead_before = Player.hp_current <= 0;
   const double before = driver_.time();
   const std::optional<double> due = jump_length(driver_);
   Driver::Outcome outcome;
-  if (Button* choice = bot_->choose(buttons, due)) {
+  Button* choice = bot_->choose(reachable_, due);
+  reachable_.step_taken();
+  if (choice) {
     done.pressed = choice;
     done.pressed_path = path_of(*choice);
     remember({before, 0, 0.0, done.pressed_path});

@@ -28,7 +28,7 @@ class Bot {
   virtual void new_run(Main& /*main*/) {}
   // The button to press next, one of those a pointer can press now, or nothing to let time
   // run for a frame. `due` is how soon something falls due, in seconds (`jump_length`).
-  virtual Button* choose(const std::vector<Button*>& reachable, std::optional<double> due) = 0;
+  virtual Button* choose(ReachableButtons& reachable, std::optional<double> due) = 0;
   // How long that frame lasts.
   virtual double frame_length(std::optional<double> due) = 0;
 };
@@ -69,8 +69,7 @@ class Autoplay {
 
  private:
   void take_build();
-  std::vector<Button*> reachable() const;
-  std::optional<std::string> step(const std::vector<Button*>& reachable, PlayStep& done);
+  std::optional<std::string> step(PlayStep& done);
   void count_run_ends(const PlayStep& step, int level_before, bool dead_before);
   void end_run();
   // A press, or a run of frames, as the report of a broken rule tells it.
@@ -88,16 +87,14 @@ class Autoplay {
   Policy policy_;
   std::unique_ptr<Bot> bot_;
   std::optional<RunChecks> checks_;
+  ReachableButtons reachable_;
   AutoplayTally tally_;
   bool run_over_ = false;
   int turns_before_win_ = 0;
   double run_began_ = 0.0;
   std::deque<Remembered> last_steps_;
   std::string error_;
-  // Of the current build.
-  const Button* victory_quit_ = nullptr;
-  const Button* menu_quit_ = nullptr;
-  const Element* death_panel_ = nullptr;
+  const Element* death_panel_ = nullptr;  // of the current build
 };
 
 }  // namespace murk

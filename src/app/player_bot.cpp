@@ -163,10 +163,10 @@ double PlayerBot::frame_length(std::optional<double> due) {
   return due.value_or(RunChecks::STUCK_SECONDS + 1.0);
 }
 
-Button* PlayerBot::choose(const std::vector<Button*>& reachable, std::optional<double> due) {
+Button* PlayerBot::choose(ReachableButtons& reachable, std::optional<double> due) {
   // A player waits for what moves to settle: the award of experience, a banner, a blow.
   if (due) return nullptr;
-  reachable_ = &reachable;
+  reachable_ = &reachable.list();
   if (screen_.victory_quit->visible()) return can(screen_.start_over) ? screen_.start_over : screen_.menu;
   if (can(screen_.death_continue)) return screen_.death_continue;
   if (can(screen_.victory_continue)) return screen_.victory_continue;

@@ -19,7 +19,7 @@ class PlayerBot final : public Bot {
 
 
   void new_run(Main& main) override;
-  Button* choose(const std::vector<Button*>& reachable, std::optional<double> due) override;
+  Button* choose(ReachableButtons& reachable, std::optional<double> due) override;
   double frame_length(std::optional<double> due) override;
 
  private:

@@ -22,8 +22,10 @@ void RandomBot::new_run(Main& main) { menu_button_ = main.root().at("MenuButton"
 
 bool RandomBot::chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < p; }
 
-Button* RandomBot::choose(const std::vector<Button*>& reachable, std::optional<double>) {
-  if (reachable.empty() || !chance(PRESS_CHANCE)) return nullptr;
+Button* RandomBot::choose(ReachableButtons& reachable_buttons, std::optional<double>) {
+  if (!chance(PRESS_CHANCE)) return nullptr;
+  const std::vector<Button*>& reachable = reachable_buttons.list();
+  if (reachable.empty()) return nullptr;
   std::vector<double> weights;
   weights.reserve(reachable.size());
   for (const Button* button : reachable) weights.push_back(button == menu_button_ ? MENU_WEIGHT : 1.0);

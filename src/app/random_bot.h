@@ -16,7 +16,7 @@ class RandomBot final : public Bot {
   explicit RandomBot(std::uint64_t seed);
 
   void new_run(Main& main) override;
-  Button* choose(const std::vector<Button*>& reachable, std::optional<double> due) override;
+  Button* choose(ReachableButtons& reachable, std::optional<double> due) override;
   double frame_length(std::optional<double> due) override;
 
  private:

@@ -7,6 +7,7 @@
 #include "flow/main_screen.h"
 #include "platform/label.h"
 #include "platform/number_text.h"
+#include "platform/pointer_input.h"
 
 namespace murk {
 
@@ -29,6 +30,10 @@ constexpr const char* WAYS_ON[] = {
     "Upgrade/Weapon/Upgrade",   "Upgrade/Armor/Upgrade",   "Upgrade/Skip",
     "Victory/Continue",         "Death/Continue"};
 
+// A way on once seen is taken to stay for this long, rather than looked for after every
+// frame; a run is stuck only when none has been seen for longer than that as well.
+constexpr double SIGHTINGS_APART = 1.0;
+
 int region_of(int level) { return (level - 1) / GlobalState::LEVELS_PER_REGION + 1; }
 
 std::string levels(int from, int to) {
@@ -36,6 +41,16 @@ std::string levels(int from, int to) {
 }
 
 }  // namespace
+
+const std::vector<Button*>& ReachableButtons::list() {
+  if (known_) return buttons_;
+  Element& root = driver_.main().root();
+  const Button* quits[] = {root.at("Victory/Quit").as_button(), root.at("MenuPanel/Quit").as_button()};
+  buttons_ = PointerInput::reachable_buttons(root);
+  std::erase_if(buttons_, [&quits](const Button* b) { return b == quits[0] || b == quits[1]; });
+  known_ = true;
+  return buttons_;
+}
 
 RunChecks::RunChecks(Driver& driver) : driver_(driver), last_way_on_(driver.time()) { take_build(); }
 
@@ -52,8 +67,7 @@ void RunChecks::take_build() {
 
 bool RunChecks::won() const { return victory_quit_->visible() && victory_title_->text == "You Won!"; }
 
-std::optional<std::string> RunChecks::after(const PlayStep& step,
-                                            const std::vector<Button*>& reachable) {
+std::optional<std::string> RunChecks::after(const PlayStep& step, ReachableButtons& reachable) {
   if (step.rebuilt) {
     if (auto broken = check_new_run(step)) return broken;
     take_build();
@@ -140,16 +154,17 @@ std::optional<std::string> RunChecks::check_region(double now) {
          " instead of " + std::to_string(expected);
 }
 
-std::optional<std::string> RunChecks::check_way_on(double now,
-                                                   const std::vector<Button*>& reachable) {
-  const bool way_on = std::any_of(reachable.begin(), reachable.end(), [this](const Button* b) {
+std::optional<std::string> RunChecks::check_way_on(double now, ReachableButtons& reachable) {
+  if (now - last_way_on_ <= SIGHTINGS_APART && !reachable.known()) return std::nullopt;
+  const std::vector<Button*>& buttons = reachable.list();
+  const bool way_on = std::any_of(buttons.begin(), buttons.end(), [this](const Button* b) {
     return std::find(ways_on_.begin(), ways_on_.end(), b) != ways_on_.end();
   });
   if (way_on || won()) {
     last_way_on_ = now;
     return std::nullopt;
   }
-  if (now - last_way_on_ <= STUCK_SECONDS) return std::nullopt;
+  if (now - last_way_on_ <= STUCK_SECONDS + SIGHTINGS_APART) return std::nullopt;
   return "no button has moved the run on for " + number_text(STUCK_SECONDS) + " s of game time";
 }
 

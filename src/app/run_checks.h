@@ -9,6 +9,22 @@ class Button;
 class Driver;
 class Label;
 
+// The buttons that a pointer can press now, the two Quits left out (quitting ends the game,
+// not a run), worked out when first asked for after each step.
+class ReachableButtons {
+ public:
+  explicit ReachableButtons(Driver& driver) : driver_(driver) {}
+  const std::vector<Button*>& list();
+  // Asked for since the last step.
+  bool known() const { return known_; }
+  void step_taken() { known_ = false; }
+
+ private:
+  Driver& driver_;
+  std::vector<Button*> buttons_;
+  bool known_ = false;
+};
+
 // What one step of play did: a press or a frame, and what came of it.
 struct PlayStep {
   const Button* pressed = nullptr;  // nothing for a frame
@@ -29,9 +45,8 @@ class RunChecks {
 
   explicit RunChecks(Driver& driver);
 
-  // Returns what broke in the step, or nothing. `reachable` are the buttons a pointer can
-  // press after it.
-  std::optional<std::string> after(const PlayStep& step, const std::vector<Button*>& reachable);
+  // Returns what broke in the step, or nothing.
+  std::optional<std::string> after(const PlayStep& step, ReachableButtons& reachable);
   // The run stands at the final victory message.
   bool won() const;
 
@@ -45,13 +60,13 @@ class RunChecks {
   std::optional<std::string> check_records() const;
   std::optional<std::string> check_descents(const PlayStep& step);
   std::optional<std::string> check_region(double now);
-  std::optional<std::string> check_way_on(double now, const std::vector<Button*>& reachable);
+  std::optional<std::string> check_way_on(double now, ReachableButtons& reachable);
 
   Driver& driver_;
   int level_ = 1;
   int turns_ = 1;
   std::vector<Descent> descents_;  // still in their banner
-  double last_way_on_ = 0.0;
+  double last_way_on_ = 0.0;  // when a button that moves the run on was last seen
   std::vector<const Button*> ways_on_;  // of the current build
   const Button* victory_quit_ = nullptr;
   const Label* victory_title_ = nullptr;

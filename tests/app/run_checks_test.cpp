@@ -5,7 +5,6 @@
 
 #include "app/run_checks.h"
 #include "harness/game_test.h"
-#include "platform/pointer_input.h"
 
 namespace murk {
 namespace {
@@ -13,6 +12,7 @@ namespace {
 class Checks : public GameTest {
  protected:
   void SetUp() override { checks_.emplace(driver()); }
+  ReachableButtons reachable_{driver()};
   // A frame, or the press at `path`, and what the checks make of it.
   std::optional<std::string> frame(double dt) {
     EXPECT_EQ(driver().run_frame(dt), Driver::Outcome::GOING_ON);
@@ -30,7 +30,8 @@ class Checks : public GameTest {
   std::optional<std::string> checked(PlayStep step) {
     step.sounds = driver().audio().take_started();
     step.now = driver().time();
-    return checks_->after(step, PointerInput::reachable_buttons(game().root()));
+    reachable_.step_taken();
+    return checks_->after(step, reachable_);
   }
   // Frames of `dt` until `seconds` have passed; the first broken rule, if any.
   std::optional<std::string> frames(double seconds, double dt = 0.1) {
@@ -89,7 +90,7 @@ TEST_F(Checks, CatchARunWithNoWayOn) {
   EXPECT_EQ(frames(3.5), std::nullopt);
   game().room_choice().hide();
   EXPECT_EQ(frames(RunChecks::STUCK_SECONDS - 0.5), std::nullopt);
-  EXPECT_EQ(frames(1.0).value_or("nothing"), "no button has moved the run on for 30 s of game time");
+  EXPECT_EQ(frames(2.0).value_or("nothing"), "no button has moved the run on for 30 s of game time");
 }
 
 TEST_F(Checks, NoWayOnIsNeededOnceTheGameIsWon) {
