@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ostream>
 
+#include "app/hasty_bot.h"
 #include "app/player_bot.h"
 #include "app/random_bot.h"
 #include "app/time_jumps.h"
@@ -52,9 +53,29 @@ double median(std::vector<int> values) {
 
 }  // namespace
 
+namespace {
+struct PolicyName {
+  Autoplay::Policy policy;
+  std::string_view name;
+};
+constexpr PolicyName POLICY_NAMES[] = {{Autoplay::Policy::RANDOM, "random"},
+                                       {Autoplay::Policy::PLAYER, "player"},
+                                       {Autoplay::Policy::HASTY, "hasty"}};
+
+std::unique_ptr<Bot> make_bot(Autoplay::Policy policy, Driver& driver, std::uint64_t seed) {
+  switch (policy) {
+    case Autoplay::Policy::RANDOM: return std::make_unique<RandomBot>(seed);
+    case Autoplay::Policy::PLAYER: return std::make_unique<PlayerBot>(driver);
+    case Autoplay::Policy::HASTY: return std::make_unique<HastyBot>(driver, seed);
+  }
+  return nullptr;
+}
+}  // namespace
+
 std::optional<Autoplay::Policy> Autoplay::policy_named(std::string_view name) {
-  if (name == "random") return Policy::RANDOM;
-  if (name == "player") return Policy::PLAYER;
+  for (const PolicyName& known : POLICY_NAMES) {
+    if (known.name == name) return known.policy;
+  }
   return std::nullopt;
 }
 
@@ -71,11 +92,7 @@ void Autoplay::take_build() {
 
 bool Autoplay::play(int runs) {
   driver_.restart(seed_);
-  if (policy_ == Policy::RANDOM) {
-    bot_ = std::make_unique<RandomBot>(seed_ ^ BOT_SEED_MIX);
-  } else {
-    bot_ = std::make_unique<PlayerBot>(driver_);
-  }
+  bot_ = make_bot(policy_, driver_, seed_ ^ BOT_SEED_MIX);
   tally_ = {};
   run_over_ = false;
   turns_before_win_ = 0;
@@ -172,9 +189,16 @@ void Autoplay::remember(Remembered step) {
   if (last_steps_.size() > STEPS_REMEMBERED) last_steps_.pop_front();
 }
 
+std::string_view Autoplay::policy_name() const {
+  for (const PolicyName& known : POLICY_NAMES) {
+    if (known.policy == policy_) return known.name;
+  }
+  return {};
+}
+
 bool Autoplay::fail(const std::string& what) {
   error_ = "autoplay: " + what + "\n  in run " + std::to_string(tally_.runs + 1) + ", seed " +
-           std::to_string(seed_) + ", policy " + (policy_ == Policy::RANDOM ? "random" : "player") +
+           std::to_string(seed_) + ", policy " + std::string(policy_name()) +
            ", level " + std::to_string(Global.current_level) + ", game time " +
            number_text(driver_.time()) + "\n  last steps (game time, what):";
   for (const Remembered& step : last_steps_) {

@@ -52,7 +52,7 @@ struct AutoplayTally {
 // run's rules checked after every press and every frame.
 class Autoplay {
  public:
-  enum class Policy { RANDOM, PLAYER };
+  enum class Policy { RANDOM, PLAYER, HASTY };
   static std::optional<Policy> policy_named(std::string_view name);
 
   Autoplay(Driver& driver, std::uint64_t seed, Policy policy);
@@ -81,6 +81,7 @@ class Autoplay {
   };
   void remember(Remembered step);
   bool fail(const std::string& what);
+  std::string_view policy_name() const;
 
   Driver& driver_;
   std::uint64_t seed_;

@@ -424,7 +424,7 @@ Driver::Outcome Driver::autoplay(const Words& words, std::ostream& out) {
   const std::uint64_t seed = std::strtoull(words[2].c_str(), &end, 10);
   if (words[2].empty() || *end != '\0') return fail("not a seed: " + words[2]);
   const std::optional<Autoplay::Policy> policy = Autoplay::policy_named(words[3]);
-  if (!policy) return fail("no policy " + words[3] + ": random or player");
+  if (!policy) return fail("no policy " + words[3] + ": random, player or hasty");
   Autoplay bots(*this, seed, *policy);
   if (!bots.play(runs)) return fail(bots.error());
   bots.report(out);

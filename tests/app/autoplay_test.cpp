@@ -45,7 +45,7 @@ int sum(const std::vector<int>& numbers) {
 }
 
 TEST_F(AutoplayCommand, RunsRepeatExactlyForTheSameSeed) {
-  for (const char* policy : {"random", "player"}) {
+  for (const char* policy : {"random", "player", "hasty"}) {
     const std::string command = std::string("autoplay 12 5 ") + policy;
     const std::string first = run(command);
     restart();
@@ -97,7 +97,7 @@ TEST_F(AutoplayCommand, LeavesTheGameWhereTheLastRunEnded) {
 TEST_F(AutoplayCommand, RefusesWhatItCannotPlay) {
   EXPECT_EQ(failure("autoplay 0 1 random"), "error: line 1: not a number of runs: 0\n");
   EXPECT_EQ(failure("autoplay 3 x random"), "error: line 1: not a seed: x\n");
-  EXPECT_EQ(failure("autoplay 3 1 cautious"), "error: line 1: no policy cautious: random or player\n");
+  EXPECT_EQ(failure("autoplay 3 1 cautious"), "error: line 1: no policy cautious: random, player or hasty\n");
   EXPECT_EQ(failure("autoplay 3 1"), "error: line 1: wrong number of arguments for autoplay\n");
 }
 
