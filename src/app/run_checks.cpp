@@ -62,6 +62,7 @@ void RunChecks::take_build() {
   victory_title_ = dynamic_cast<const Label*>(&root.at("Victory/Title"));
   level_ = Global.current_level;
   turns_ = Global.total_turns;
+  deaths_ = Player.deaths;
   descents_.clear();
 }
 
@@ -70,6 +71,12 @@ bool RunChecks::won() const { return victory_quit_->visible() && victory_title_-
 std::optional<std::string> RunChecks::after(const PlayStep& step, ReachableButtons& reachable) {
   if (step.rebuilt) {
     if (auto broken = check_new_run(step)) return broken;
+  }
+  if (Player.deaths != deaths_ + (step.rebuilt ? 1 : 0)) {
+    return "the deaths went " + levels(deaths_, Player.deaths) +
+           (step.rebuilt ? " at a start over" : " with no start over");
+  }
+  if (step.rebuilt) {
     take_build();
     last_way_on_ = step.now;
   } else if (auto broken = check_descents(step)) {

@@ -35,7 +35,8 @@ struct PlayStep {
 };
 
 // The rules that hold at every moment of every run, checked after each step of play: the
-// level and its region, points and HP never below 0, levels gained only by descents, always
+// level and its region, points and HP never below 0, levels gained only by descents and deaths
+// counted only by start overs, one at a time, always
 // a button that moves the run on, runs that end only in a victory, a death or a start over,
 // and a new run that starts with nothing of the old one left running.
 class RunChecks {
@@ -65,6 +66,7 @@ class RunChecks {
   Driver& driver_;
   int level_ = 1;
   int turns_ = 1;
+  int deaths_ = 0;
   std::vector<Descent> descents_;  // still in their banner
   double last_way_on_ = 0.0;  // when a button that moves the run on was last seen
   std::vector<const Button*> ways_on_;  // of the current build

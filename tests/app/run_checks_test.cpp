@@ -67,6 +67,7 @@ TEST_F(Checks, CatchWhatBreaksARule) {
       {"set Player.hp_current -3", "the character's HP is -3"},
       {"set Global.current_level 2", "the level went from 1 to 2 with 0 descents begun"},
       {"set Global.total_turns 5", "the turns went from 1 to 5 with 0 descents begun"},
+      {"set Player.deaths 1", "the deaths went from 0 to 1 with no start over"},
   };
   for (const Broken& c : cases) {
     restart();
