@@ -7,7 +7,10 @@
 
 namespace murk {
 
+namespace {
+// The chance that a draw of 0 to 100 lands at or below `chance`.
 double draw_chance(int chance) { return std::clamp((chance + 1) / 101.0, 0.0, 1.0); }
+}  // namespace
 
 double FightOdds::expected_cost() const {
   if (stalemate) return 0.0;

@@ -20,7 +20,4 @@ struct FightOdds {
 // enemy kind.
 FightOdds fight_odds(PlayerRecord character, int enemy);
 
-// The chance that a draw of 0 to 100 lands at or below `chance`.
-double draw_chance(int chance);
-
 }  // namespace murk

@@ -1,6 +1,6 @@
 #pragma once
 #include <array>
-#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/autoplay.h"
@@ -16,7 +16,6 @@ class Element;
 class PlayerBot final : public Bot {
  public:
   explicit PlayerBot(Driver& driver);
-
 
   void new_run(Main& main) override;
   Button* choose(ReachableButtons& reachable, std::optional<double> due) override;

@@ -1,10 +1,7 @@
 #include "app/time_jumps.h"
 
-#include <algorithm>
-
 #include "core/records.h"
 #include "flow/main_screen.h"
-#include "platform/clock.h"
 
 namespace murk {
 
@@ -18,17 +15,6 @@ std::optional<double> jump_length(Driver& driver) {
   // The shake's steps add up frame lengths: only frames of the same length give the same.
   if (due && dying) return DESKTOP_FRAME;
   return due;
-}
-
-Driver::Outcome jump(Driver& driver, double seconds) {
-  for (double left = seconds; left > Clock::EPSILON;) {
-    const double dt = std::min(left, jump_length(driver).value_or(left));
-    if (Driver::Outcome outcome = driver.run_frame(dt); outcome != Driver::Outcome::GOING_ON) {
-      return outcome;
-    }
-    left -= dt;
-  }
-  return Driver::Outcome::GOING_ON;
 }
 
 }  // namespace murk

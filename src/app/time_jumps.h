@@ -16,7 +16,4 @@ namespace murk {
 // The length of the next such frame, or nothing when nothing is due.
 std::optional<double> jump_length(Driver& driver);
 
-// Lets `seconds` of game time pass in such frames; the last one ends at `seconds`.
-Driver::Outcome jump(Driver& driver, double seconds);
-
 }  // namespace murk
