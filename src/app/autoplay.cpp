@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ostream>
+#include <sstream>
 
 #include "app/hasty_bot.h"
 #include "app/player_bot.h"
@@ -197,16 +198,19 @@ std::string_view Autoplay::policy_name() const {
 }
 
 bool Autoplay::fail(const std::string& what) {
-  error_ = "autoplay: " + what + "\n  in run " + std::to_string(tally_.runs + 1) + ", seed " +
-           std::to_string(seed_) + ", policy " + std::string(policy_name()) +
-           ", level " + std::to_string(Global.current_level) + ", game time " +
-           number_text(driver_.time()) + "\n  last steps (game time, what):";
+  std::ostringstream error;
+  error << "autoplay: " << what << "\n  in run " << tally_.runs + 1 << ", seed " << seed_
+        << ", policy " << policy_name() << ", level " << Global.current_level << ", game time "
+        << number_text(driver_.time()) << "\n  last steps (game time, what):";
   for (const Remembered& step : last_steps_) {
-    error_ += "\n    " + number_text(step.time) +
-              (step.frames == 0 ? " press " + step.press
-                                : " " + std::to_string(step.frames) + " frames, " +
-                                      number_text(step.seconds) + " s");
+    error << "\n    " << number_text(step.time);
+    if (step.frames == 0) {
+      error << " press " << step.press;
+    } else {
+      error << " " << step.frames << " frames, " << number_text(step.seconds) << " s";
+    }
   }
+  error_ = error.str();
   return false;
 }
 
