@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/autoplay.h"
 #include "core/record_fields.h"
 #include "core/records.h"
 #include "flow/main_screen.h"
@@ -198,8 +199,16 @@ const std::vector<PropertyReader>& property_readers() {
 
 }  // namespace
 
-Driver::Driver() {
+Driver::Driver() { restart(0); }
+
+void Driver::restart(std::uint64_t seed) {
+  // The old screen goes before the records are reset, so that nothing of it sees the new run.
+  host_.reset();
   reset_records();
+  random_.clear();
+  random_.seed(seed);
+  audio_.take_started();
+  audio_.take_pitches();
   host_ = std::make_unique<ScreenHost>(audio_, random_, [](Services& services) {
     return std::make_unique<Main>(services);
   });
@@ -247,13 +256,17 @@ Driver::Outcome Driver::press(const Words& words, std::ostream& out) {
   if (!button) return fail(path + " is not a button");
   if (!button->visible()) return fail(path + " is not visible");
   if (!button->enabled) return fail(path + " is disabled");
-  button->set_held(true);
-  button->set_held(false);
-  button->press();
-  host_->apply_rebuild();
-  Outcome outcome = check_draws();
+  Outcome outcome = press_button(*button);
   if (outcome == Outcome::QUIT) out << "quit\n";
   return outcome;
+}
+
+Driver::Outcome Driver::press_button(Button& button) {
+  button.set_held(true);
+  button.set_held(false);
+  button.press();
+  host_->apply_rebuild();
+  return check_draws();
 }
 
 // A key as the keyboard gives it: the press of the button it stands for, if any.
@@ -410,6 +423,20 @@ Driver::Outcome Driver::state(const Words&, std::ostream& out) {
   return Outcome::GOING_ON;
 }
 
+Driver::Outcome Driver::autoplay(const Words& words, std::ostream& out) {
+  int runs = 0;
+  if (!parse_int(words[1], runs) || runs < 1) return fail("not a number of runs: " + words[1]);
+  char* end = nullptr;
+  const std::uint64_t seed = std::strtoull(words[2].c_str(), &end, 10);
+  if (words[2].empty() || *end != '\0') return fail("not a seed: " + words[2]);
+  const std::optional<Autoplay::Policy> policy = Autoplay::policy_named(words[3]);
+  if (!policy) return fail("no policy " + words[3] + ": random, player or hasty");
+  Autoplay bots(*this, seed, *policy);
+  if (!bots.play(runs)) return fail(bots.error());
+  bots.report(out);
+  return Outcome::GOING_ON;
+}
+
 Driver::Outcome Driver::query(const Words& words, std::ostream& out) {
   const std::string& command = words[0];
   const std::string& path = words[1];
@@ -455,6 +482,7 @@ Driver::Outcome Driver::dispatch(const Words& words, std::ostream& out) {
       {"shown", 1, 1, &Driver::query},        {"enabled", 1, 1, &Driver::query},
       {"prop", 2, 2, &Driver::prop},          {"sounds", 0, 0, &Driver::sounds},
       {"time", 0, 0, &Driver::print_time},    {"state", 0, 0, &Driver::state},
+      {"autoplay", 3, 3, &Driver::autoplay},
   };
   const std::size_t arguments = words.size() - 1;
   for (const Command& command : COMMANDS) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace murk {
 
+class Button;
 class Main;
 
 // The script driver: the real game on the headless backend, run by one command a line.
@@ -29,6 +31,15 @@ class Driver {
   // process exit status: 0, or 1 after a failure.
   int run_script(std::istream& script, std::ostream& out, std::ostream& err);
 
+  // Starts the game afresh, as at process start: the records' process-start values, a new
+  // main screen at its start-up, no queued draws, the generator seeded with `seed`.
+  void restart(std::uint64_t seed);
+  // One frame of `dt` seconds of game time.
+  Outcome run_frame(double dt);
+  // Presses a button as a pointer would, down and up on it; the caller has made sure that
+  // it can be pressed.
+  Outcome press_button(Button& button);
+
   const std::string& error() const { return error_; }
   Main& main();
   ScreenHost& host() { return *host_; }
@@ -39,7 +50,6 @@ class Driver {
  private:
   Outcome fail(std::string message);
   Outcome advance(double seconds);
-  Outcome run_frame(double dt);
   Outcome check_draws();
   // Every command takes the words of its line, the command first.
   using Words = std::vector<std::string>;
@@ -58,6 +68,7 @@ class Driver {
   Outcome sounds(const Words& words, std::ostream& out);
   Outcome print_time(const Words& words, std::ostream& out);
   Outcome state(const Words& words, std::ostream& out);
+  Outcome autoplay(const Words& words, std::ostream& out);
   Element* element(const std::string& path);
 
   QueuedRandom random_;

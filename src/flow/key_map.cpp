@@ -79,11 +79,11 @@ Button* KeyMap::skill_button(std::size_t place) const {
 // The last panel drawn among those that take keys and are visible: the one the player sees
 // on top.
 Element* KeyMap::panel_in_front() const {
-  const std::vector<Element*> order = main_.drawing_order();
-  for (auto child = order.rbegin(); child != order.rend(); ++child) {
-    if ((*child)->visible() && keys_of((*child)->name())) return *child;
-  }
-  return nullptr;
+  Element* front = nullptr;
+  main_.each_child_in_drawing_order([&front](Element& child) {
+    if (child.visible() && keys_of(child.name())) front = &child;
+  });
+  return front;
 }
 
 Button* KeyMap::button_for(std::string_view key) const {

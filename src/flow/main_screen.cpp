@@ -211,11 +211,13 @@ Task Main::descend_flow() {
   play_audio(services_.audio, "descending_footsteps.ogg");
   victory_->hide();
   Global.current_level += 1;
-  alert_->text = "Descending to\nLevel " +
-                 std::string(GlobalState::roman_numeral[Global.current_level]);
+  // The region belongs to the level this descent reached: another descent may have gone on
+  // down while this one's banner played.
+  const int reached = Global.current_level;
+  alert_->text = "Descending to\nLevel " + std::string(GlobalState::roman_numeral[reached]);
   co_await animate_label(GlobalState::DOWN);
 
-  if (const int region = region_starting_at(Global.current_level)) {
+  if (const int region = region_starting_at(reached)) {
     Global.current_region = region;
     alert_->text = "Entering\n" + std::string(GlobalState::region_name[region]);
     co_await animate_label(GlobalState::UP);

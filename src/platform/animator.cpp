@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/clock.h"
+#include "platform/due.h"
 
 namespace murk {
 
@@ -80,6 +81,34 @@ void Animator::advance(double dt) {
     return run->state->done;
   });
   for (auto& state : finished) state->finished.emit();
+}
+
+std::optional<double> Animator::next_end() const {
+  std::optional<double> earliest;
+  for (const auto& run : runs_) {
+    if (run->state->finished.watched()) earliest = sooner(earliest, time_left(run->root));
+  }
+  return earliest;
+}
+
+double Animator::time_left(const Step& step) {
+  if (step.ended_) return 0.0;
+  switch (step.kind_) {
+    case Step::Kind::PROPERTY:
+    case Step::Kind::TRACK:
+    case Step::Kind::WAIT: return std::max(0.0, step.duration_ - step.elapsed_);
+    case Step::Kind::SEQUENCE: {
+      double left = 0.0;
+      for (const Step& part : step.steps_) left += time_left(part);
+      return left;
+    }
+    case Step::Kind::PARALLEL: {
+      double left = 0.0;
+      for (const Step& part : step.steps_) left = std::max(left, time_left(part));
+      return left;
+    }
+  }
+  return 0.0;
 }
 
 double Animator::eased_value(const Step& step, double t) {

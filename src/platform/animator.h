@@ -93,6 +93,10 @@ class Animator {
   // Moves every animation, or, after `begin_frame`, those that were running when it began.
   void advance(double dt);
   std::size_t running() const { return runs_.size(); }
+  // Seconds until the earliest end of an animation that a flow waits for, or nothing while
+  // none does. Animations that nobody waits for move only what is seen, and end at their
+  // targets whatever the frames.
+  std::optional<double> next_end() const;
 
  private:
   using Key = std::pair<const Element*, Property>;
@@ -107,6 +111,7 @@ class Animator {
   double advance_step(Run& run, Step& step, double dt);
   double advance_running(Run& run, Step& step, double dt);
   static double eased_value(const Step& step, double t);
+  static double time_left(const Step& step);
   void begin_property(Run& run, Step& step);
   void apply_property(Run& run, Step& step, double t);
   void release_claims(const Run& run, const Step& step);

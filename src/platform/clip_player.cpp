@@ -1,5 +1,6 @@
 #include "platform/clip_player.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <utility>
@@ -22,6 +23,13 @@ void ClipPlayer::play(std::string_view name) {
   time_ = 0.0;
   apply(*playing_, 0.0);
   if (replacing) changed.emit();
+}
+
+std::optional<double> ClipPlayer::time_left() const {
+  if (!playing_ || playing_->loops) return std::nullopt;
+  const auto ended = ended_.find(last_played_);
+  if (!changed.watched() && (ended == ended_.end() || !ended->second.watched())) return std::nullopt;
+  return std::max(0.0, playing_->length - time_);
 }
 
 Notice& ClipPlayer::ended(std::string_view name) {

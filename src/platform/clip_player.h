@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ class ClipPlayer {
   bool playing() const { return playing_ != nullptr; }
   // Playing a clip that never ends: the element is at rest in it.
   bool looping() const { return playing_ && playing_->loops; }
+  // Seconds until the running clip ends, or nothing while none runs, it loops or nothing
+  // waits for its end.
+  std::optional<double> time_left() const;
   // The last clip played, whether or not it still runs.
   const std::string& last_played() const { return last_played_; }
   Notice& ended(std::string_view name);

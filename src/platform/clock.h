@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/wait_list.h"
@@ -44,6 +45,8 @@ class Clock {
   double now() const { return now_; }
   void advance(double dt);
   std::size_t pending() const { return due_.size(); }
+  // Seconds until the earliest wait falls due, or nothing while no flow waits.
+  std::optional<double> next_due() const;
 
  private:
   double now_ = 0.0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/clip_player.h"
+#include "platform/due.h"
 
 namespace murk {
 
@@ -13,7 +14,19 @@ Element::~Element() = default;
 
 void Element::adopt(std::unique_ptr<Element> child) {
   child->parent_ = this;
+  const int movers = child->movers_;
+  const int animated = child->animated_;
   children_.push_back(std::move(child));
+  if (movers > 0) add_movers(movers);
+  if (animated > 0) add_animated(animated);
+}
+
+void Element::add_movers(int count) {
+  for (Element* e = this; e; e = e->parent_) e->movers_ += count;
+}
+
+void Element::add_animated(int count) {
+  for (Element* e = this; e; e = e->parent_) e->animated_ += count;
 }
 
 Element* Element::find_child(std::string_view name) {
@@ -80,7 +93,11 @@ void Element::set(Property property, double value) {
 }
 
 ClipPlayer& Element::clips() {
-  if (!clips_) clips_ = std::make_unique<ClipPlayer>(*this);
+  if (!clips_) {
+    clips_ = std::make_unique<ClipPlayer>(*this);
+    add_movers(1);
+    add_animated(1);
+  }
   return *clips_;
 }
 
@@ -101,13 +118,25 @@ Transform Element::global_transform() const {
 void Element::begin_frame() {
   if (clips_) clips_->begin_frame();
   frame_begins();
-  for (const auto& child : children_) child->begin_frame();
+  for (const auto& child : children_) {
+    if (child->movers_ > 0) child->begin_frame();
+  }
 }
 
 void Element::tick(double dt) {
   if (clips_) clips_->advance(dt);
   update(dt);
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->tick(dt);
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i]->movers_ > 0) children_[i]->tick(dt);
+  }
+}
+
+std::optional<double> Element::next_clip_end() const {
+  std::optional<double> earliest = clips_ ? clips_->time_left() : std::nullopt;
+  for (const auto& child : children_) {
+    if (child->animated_ > 0) earliest = sooner(earliest, child->next_clip_end());
+  }
+  return earliest;
 }
 
 void Element::draw_tree(Canvas& canvas, const Transform& parent, Color tint) const {
@@ -120,9 +149,15 @@ void Element::draw_tree(Canvas& canvas, const Transform& parent, Color tint) con
   const Transform inner = child_transform(own);
   if (clips_children()) canvas.push_clip(own.apply(Rect{0, 0, size.x, size.y}));
   const Color inner_tint = child_tint(own_tint);
-  for (const Element* child : drawing_order()) child->draw_tree(canvas, inner, inner_tint);
+  each_child_in_drawing_order(
+      [&](const Element& child) { child.draw_tree(canvas, inner, inner_tint); });
   if (clips_children()) canvas.pop_clip();
   draw_over_children(canvas, own, own_tint);
+}
+
+bool Element::children_in_z_order() const {
+  return std::is_sorted(children_.begin(), children_.end(),
+                        [](const auto& a, const auto& b) { return a->z < b->z; });
 }
 
 std::vector<const Element*> Element::drawing_order() const {
@@ -134,13 +169,5 @@ std::vector<const Element*> Element::drawing_order() const {
   return order;
 }
 
-std::vector<Element*> Element::drawing_order() {
-  // The same order, for callers that may change what they find (input routing).
-  std::vector<Element*> order;
-  for (const Element* child : std::as_const(*this).drawing_order()) {
-    order.push_back(const_cast<Element*>(child));
-  }
-  return order;
-}
 
 }  // namespace murk

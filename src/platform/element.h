@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -87,10 +89,28 @@ class Element {
   void begin_frame();
   // Advances what moves by itself (named animations, particles, sounds) in this subtree.
   void tick(double dt);
+  // Seconds until the first named animation in this subtree that a flow waits for ends, or
+  // nothing while none is playing.
+  std::optional<double> next_clip_end() const;
   void draw_tree(Canvas& canvas, const Transform& parent, Color tint) const;
   // Children in z order, and in the order they were added within one z.
   std::vector<const Element*> drawing_order() const;
-  std::vector<Element*> drawing_order();
+  // Calls `visit` with each child in that order, without building the list when the
+  // children already stand in it.
+  template <class Visit>
+  void each_child_in_drawing_order(Visit visit) const {
+    if (children_in_z_order()) {
+      for (const auto& child : children_) visit(*child);
+    } else {
+      for (const Element* child : drawing_order()) visit(*child);
+    }
+  }
+  template <class Visit>
+  void each_child_in_drawing_order(Visit visit) {
+    // The same order, for callers that may change what they find (input routing).
+    std::as_const(*this).each_child_in_drawing_order(
+        [&visit](const Element& child) { visit(const_cast<Element&>(child)); });
+  }
 
   virtual Button* as_button() { return nullptr; }
 
@@ -98,8 +118,11 @@ class Element {
   virtual void list_pictures(std::vector<std::string>& /*paths*/) const {}
 
  protected:
+  // What moves by itself each frame. An element that overrides these calls
+  // `moves_by_itself` in its constructor, so that the frame's walks come to it.
   virtual void update(double /*dt*/) {}
   virtual void frame_begins() {}
+  void moves_by_itself() { add_movers(1); }
   virtual void draw(Canvas& /*canvas*/, const Transform& /*global*/, Color /*tint*/) const {}
   // What is drawn over the children, once they are drawn.
   virtual void draw_over_children(Canvas& /*canvas*/, const Transform& /*global*/,
@@ -114,12 +137,20 @@ class Element {
  private:
   void adopt(std::unique_ptr<Element> child);
   Element* find_child(std::string_view name);
+  void add_movers(int count);
+  void add_animated(int count);
+  bool children_in_z_order() const;
 
   std::string name_;
   Element* parent_ = nullptr;
   std::vector<std::unique_ptr<Element>> children_;
   std::unique_ptr<ClipPlayer> clips_;
   std::uint64_t times_shown_ = 0;
+  // Elements of this subtree, itself included, that move by themselves or have named
+  // animations, and those with named animations: the frame's walks skip a subtree without
+  // any.
+  int movers_ = 0;
+  int animated_ = 0;
 };
 
 }  // namespace murk

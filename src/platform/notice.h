@@ -29,6 +29,9 @@ class Notice {
   Awaiter operator co_await() { return Awaiter(*this); }
   void connect(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
   void emit();
+  // Whether a flow waits for the next occurrence or a handler is wired to it: otherwise it
+  // passes unnoticed.
+  bool watched() const { return !waiting_.empty() || !handlers_.empty(); }
 
  private:
   std::vector<std::function<void()>> handlers_;

@@ -1,73 +1,122 @@
 #include "platform/particles.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace murk {
 
 namespace {
 // Each emitter moves differently, yet every run of the game repeats the same motion.
-unsigned next_motion_seed() {
-  static unsigned seed = 1;
+std::uint64_t next_motion_seed() {
+  static std::uint64_t seed = 1;
   return seed++;
 }
+
+// A well-mixed 64-bit number for each input (splitmix64's finaliser).
+std::uint64_t mixed(std::uint64_t x) {
+  x += 0x9e3779b97f4a7c15ULL;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
+// The `which`-th of a particle's uniform numbers from 0 to 1.
+double unit(std::uint64_t seed, std::uint64_t number, std::uint64_t which) {
+  const std::uint64_t bits = mixed(seed * 0x100000001b3ULL ^ mixed(number * 4 + which));
+  return static_cast<double>(bits >> 11) * 0x1.0p-53;
+}
+
+double between(double a, double b, double t) { return std::min(a, b) + std::abs(b - a) * t; }
+
+constexpr double NEVER = std::numeric_limits<double>::infinity();
 }  // namespace
 
 ParticleEmitter::ParticleEmitter(std::string name, ParticleLook particle_look)
-    : Element(std::move(name)), look(std::move(particle_look)), motion_(next_motion_seed()) {}
-
-double ParticleEmitter::uniform(double lo, double hi) {
-  return std::uniform_real_distribution<double>(std::min(lo, hi), std::max(lo, hi))(motion_);
+    : Element(std::move(name)), look(std::move(particle_look)), seed_(next_motion_seed()) {
+  moves_by_itself();
 }
 
-void ParticleEmitter::spawn() {
-  particles_.push_back({{uniform(look.area.x, look.area.x + look.area.w),
-                         uniform(look.area.y, look.area.y + look.area.h)},
-                        {uniform(look.velocity_min.x, look.velocity_max.x),
-                         uniform(look.velocity_min.y, look.velocity_max.y)},
-                        0.0});
+std::pair<Vec2, Vec2> ParticleEmitter::birth(std::uint64_t number) const {
+  const Rect& area = look.area;
+  return {{area.x + area.w * unit(seed_, number, 0), area.y + area.h * unit(seed_, number, 1)},
+          {between(look.velocity_min.x, look.velocity_max.x, unit(seed_, number, 2)),
+           between(look.velocity_min.y, look.velocity_max.y, unit(seed_, number, 3))}};
+}
+
+void ParticleEmitter::end_stream() {
+  if (streams_.empty() || streams_.back().end != NEVER) return;
+  Stream& stream = streams_.back();
+  stream.end = now_;
+  const double due = (stream.end - stream.start) * stream.rate + stream.owed;
+  const double born = std::floor(due);
+  next_number_ = stream.first + static_cast<std::uint64_t>(born);
+  owed_ = due - born;
 }
 
 void ParticleEmitter::update(double dt) {
-  for (Particle& p : particles_) {
-    p.age += dt;
-    p.velocity = p.velocity + Vec2{look.gravity.x * dt, look.gravity.y * dt};
-    p.position = p.position + Vec2{p.velocity.x * dt, p.velocity.y * dt};
+  // A change of `emitting` between frames takes effect from the start of the next frame.
+  if (!emitting || look.burst > 0) end_stream();
+  if (emitting && look.burst == 0 && (streams_.empty() || streams_.back().end != NEVER) &&
+      look.rate > 0.0) {
+    streams_.push_back({now_, NEVER, look.rate, owed_, next_number_});
   }
-  std::erase_if(particles_, [this](const Particle& p) { return p.age >= look.lifetime; });
+  now_ += dt;
+  std::erase_if(streams_, [this](const Stream& s) { return s.end + look.lifetime <= now_; });
+  for (Burst& burst : bursts_) burst.age += dt;
+  std::erase_if(bursts_, [this](const Burst& b) { return b.age >= look.lifetime; });
   if (!emitting) {
     burst_sent_ = false;
     return;
   }
-  if (look.burst > 0) {
-    // Like a one-shot effect: it counts as emitting until the whole burst has faded.
-    if (!burst_sent_) {
-      for (int i = 0; i < look.burst; ++i) spawn();
-      burst_sent_ = true;
-    } else if (particles_.empty()) {
-      emitting = false;
-      burst_sent_ = false;
-    }
-    return;
+  if (look.burst == 0) return;
+  // Like a one-shot effect: it counts as emitting until the whole burst has faded.
+  if (!burst_sent_) {
+    bursts_.push_back({0.0, look.burst, next_number_});
+    next_number_ += static_cast<std::uint64_t>(look.burst);
+    burst_sent_ = true;
+  } else if (bursts_.empty()) {
+    emitting = false;
+    burst_sent_ = false;
   }
-  owed_ += look.rate * dt;
-  for (; owed_ >= 1.0; owed_ -= 1.0) spawn();
 }
 
 void ParticleEmitter::list_pictures(std::vector<std::string>& paths) const {
   if (!look.picture.empty()) paths.push_back(look.picture);
 }
 
+void ParticleEmitter::draw_particle(Canvas& canvas, const Transform& global, Color tint,
+                                    std::uint64_t number, double age) const {
+  const auto [start, velocity] = birth(number);
+  const Vec2 at{start.x + velocity.x * age + look.gravity.x * age * age / 2,
+                start.y + velocity.y * age + look.gravity.y * age * age / 2};
+  const double life = age / look.lifetime;
+  const double side = look.size_start + (look.size_end - look.size_start) * life;
+  const double fade_in = look.fade_in > 0.0 ? std::min(1.0, life / look.fade_in) : 1.0;
+  Color c = look.tint * tint;
+  c.a *= fade_in * (1.0 - life);
+  canvas.draw_image(look.picture, global.apply(Rect{at.x - side / 2, at.y - side / 2, side, side}),
+                    c, NineSlice{});
+}
+
 void ParticleEmitter::draw(Canvas& canvas, const Transform& global, Color tint) const {
   if (look.picture.empty()) return;
-  for (const Particle& p : particles_) {
-    const double life = p.age / look.lifetime;
-    const double side = look.size_start + (look.size_end - look.size_start) * life;
-    const double fade_in = look.fade_in > 0.0 ? std::min(1.0, life / look.fade_in) : 1.0;
-    Color c = look.tint * tint;
-    c.a *= fade_in * (1.0 - life);
-    canvas.draw_image(look.picture,
-                      global.apply(Rect{p.position.x - side / 2, p.position.y - side / 2, side, side}),
-                      c, NineSlice{});
+  for (const Stream& stream : streams_) {
+    // Particle n of a stream is born at start + (n + 1 - owed) / rate.
+    const double last = std::min(stream.end, now_);
+    const double newest = std::floor((last - stream.start) * stream.rate + stream.owed) - 1;
+    const double oldest =
+        std::max(0.0, std::floor((now_ - look.lifetime - stream.start) * stream.rate + stream.owed));
+    for (double n = oldest; n <= newest; ++n) {
+      const double age = now_ - (stream.start + (n + 1 - stream.owed) / stream.rate);
+      if (age < 0.0 || age >= look.lifetime) continue;
+      draw_particle(canvas, global, tint, stream.first + static_cast<std::uint64_t>(n), age);
+    }
+  }
+  for (const Burst& burst : bursts_) {
+    for (int i = 0; i < burst.count; ++i) {
+      draw_particle(canvas, global, tint, burst.first + static_cast<std::uint64_t>(i), burst.age);
+    }
   }
 }
 

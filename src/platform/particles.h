@@ -1,5 +1,6 @@
 #pragma once
-#include <random>
+#include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,11 @@ struct ParticleLook {
   int burst = 0;             // above 0: emitting sends this many at once and ends with them
 };
 
-// A particle effect switched on and off by `emitting`. Its motion uses a generator of its
-// own, so particles never take or change a draw of the game's rules.
+// A particle effect switched on and off by `emitting`. Each particle is a function of its
+// number and its age: where it is born and how fast it goes come from a generator of the
+// emitter's own, keyed by the number, so particles never take or change a draw of the
+// game's rules, and nothing is worked out for a particle until it is drawn. Between
+// drawings the emitter keeps only its stretches of emission and its bursts.
 class ParticleEmitter : public Element {
  public:
   ParticleEmitter(std::string name, ParticleLook look);
@@ -36,7 +40,6 @@ class ParticleEmitter : public Element {
     emitting = on;
     burst_sent_ = false;
   }
-  std::size_t alive() const { return particles_.size(); }
   void list_pictures(std::vector<std::string>& paths) const override;
 
  protected:
@@ -44,18 +47,34 @@ class ParticleEmitter : public Element {
   void draw(Canvas& canvas, const Transform& global, Color tint) const override;
 
  private:
-  struct Particle {
-    Vec2 position;
-    Vec2 velocity;
-    double age;
+  // A stretch of steady emission: one particle every 1 / rate s from `start` on, the first
+  // when the share of a particle owed from the stretch before comes to a whole one.
+  struct Stream {
+    double start;  // on the emitter's own clock
+    double end;    // infinite while it runs
+    double rate;
+    double owed;
+    std::uint64_t first;  // number of its first particle
   };
-  void spawn();
-  double uniform(double lo, double hi);
+  // Particles sent at once, all of one age.
+  struct Burst {
+    double age;
+    int count;
+    std::uint64_t first;
+  };
+  void end_stream();
+  // The particle born `number`-th, at age 0.
+  std::pair<Vec2, Vec2> birth(std::uint64_t number) const;
+  void draw_particle(Canvas& canvas, const Transform& global, Color tint, std::uint64_t number,
+                     double age) const;
 
-  std::vector<Particle> particles_;
+  double now_ = 0.0;
+  std::vector<Stream> streams_;
+  std::vector<Burst> bursts_;
+  std::uint64_t next_number_ = 0;
   double owed_ = 0.0;
   bool burst_sent_ = false;
-  std::minstd_rand motion_;
+  std::uint64_t seed_;
 };
 
 }  // namespace murk

@@ -6,26 +6,55 @@ namespace murk {
 
 namespace {
 
-// Walks in drawing order, so the last match is the one drawn on top.
-bool under(const Element& element, Vec2 at) {
-  return element.global_transform().apply(Rect{0, 0, element.size.x, element.size.y}).contains(at);
+// A visible, enabled button, or a modal layer (`button` null), that the pointer can meet.
+struct Target {
+  Button* button;
+  Rect area;  // on the screen
+};
+
+// Everything the pointer can meet, in drawing order: a later one is drawn over an earlier one.
+void collect_targets(Element& element, std::vector<Target>& targets) {
+  if (!element.shown) return;
+  const Rect area = element.global_transform().apply(Rect{0, 0, element.size.x, element.size.y});
+  if (element.blocks_pointer) targets.push_back({nullptr, area});
+  if (Button* button = element.as_button(); button && button->enabled) {
+    targets.push_back({button, area});
+  }
+  element.each_child_in_drawing_order(
+      [&targets](Element& child) { collect_targets(child, targets); });
 }
 
-void find_topmost(Element& element, Vec2 at, Button*& best) {
-  if (!element.shown) return;
-  if (element.blocks_pointer && under(element, at)) best = nullptr;
-  if (Button* button = element.as_button(); button && button->enabled && under(element, at)) {
-    best = button;
-  }
-  for (Element* child : element.drawing_order()) find_topmost(*child, at, best);
+std::vector<Target> targets_of(Element& root) {
+  std::vector<Target> targets;
+  collect_targets(root, targets);
+  return targets;
 }
+
+Vec2 middle(const Rect& area) { return {area.x + area.w / 2, area.y + area.h / 2}; }
 
 }  // namespace
 
 Button* PointerInput::topmost_button(Element& root, Vec2 at) {
-  Button* best = nullptr;
-  find_topmost(root, at, best);
-  return best;
+  const std::vector<Target> targets = targets_of(root);
+  for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+    if (target->area.contains(at)) return target->button;
+  }
+  return nullptr;
+}
+
+std::vector<Button*> PointerInput::reachable_buttons(Element& root) {
+  const std::vector<Target> targets = targets_of(root);
+  std::vector<Button*> reachable;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (!targets[i].button) continue;
+    const Vec2 aim = middle(targets[i].area);
+    bool on_top = targets[i].area.contains(aim);
+    for (std::size_t j = i + 1; on_top && j < targets.size(); ++j) {
+      on_top = !targets[j].area.contains(aim);
+    }
+    if (on_top) reachable.push_back(targets[i].button);
+  }
+  return reachable;
 }
 
 void PointerInput::set_hovered(Button* button) {

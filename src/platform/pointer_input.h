@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/button.h"
 #include "platform/element.h"
 
@@ -30,6 +32,9 @@ class PointerInput {
   Button* inspected() const;
 
   static Button* topmost_button(Element& root, Vec2 at);
+  // The buttons that a pointer can press now, in drawing order: visible, enabled and on top
+  // at their middle, where a press aims.
+  static std::vector<Button*> reachable_buttons(Element& root);
 
  private:
   void set_hovered(Button* button);

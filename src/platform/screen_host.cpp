@@ -1,6 +1,7 @@
 #include "platform/screen_host.h"
 
 #include "platform/audio.h"
+#include "platform/due.h"
 
 namespace murk {
 
@@ -18,6 +19,7 @@ void ScreenHost::apply_rebuild() {
   // The old screen goes first, with its flows, so that nothing of it sees the new one.
   screen_.reset();
   screen_ = builder_(services_);
+  ++builds_;
 }
 
 void ScreenHost::pointer_move(Vec2 at) { pointer_.move(screen_->root(), at); }
@@ -57,6 +59,12 @@ void ScreenHost::frame(double dt) {
   screen_->root().tick(game_dt);
   for (std::size_t i = 0; i < world.every_frame.size(); ++i) world.every_frame[i](game_dt);
   audio_.collect();
+}
+
+std::optional<double> ScreenHost::next_due() const {
+  World& world = screen_->world();
+  return sooner(sooner(world.clock.next_due(), world.animator.next_end()),
+                screen_->root().next_clip_end());
 }
 
 void ScreenHost::draw(Canvas& canvas) const { screen_->root().draw_tree(canvas, Transform{}, WHITE); }

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/canvas.h"
@@ -39,6 +41,9 @@ class ScreenHost {
   Services& services() { return services_; }
   Settings& settings() { return settings_; }
 
+  // How often the screen has been built, the first build included.
+  std::uint64_t builds() const { return builds_; }
+
   void request_rebuild() { rebuild_requested_ = true; }
   void request_quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
@@ -61,6 +66,12 @@ class ScreenHost {
   // animations (and the flows they resume), then everything that moves by itself, then the
   // screen's per-frame steps.
   void frame(double dt);
+  // Seconds until the next moment a flow waits for: a timed wait, or the end of a property
+  // animation or of a named animation that a flow awaits. Nothing while no flow waits on
+  // time: then only input moves the game on. A frame that ends there, and no later, resumes
+  // each flow at its own moment, and what moves unwatched ends at its targets whatever the
+  // frames; steps run every frame (the camera shake) still see the frame's length.
+  std::optional<double> next_due() const;
   void draw(Canvas& canvas) const;
 
  private:
@@ -71,6 +82,7 @@ class ScreenHost {
   Services services_;
   PointerInput pointer_;
   std::unique_ptr<Screen> screen_;
+  std::uint64_t builds_ = 1;
   bool rebuild_requested_ = false;
   bool quit_requested_ = false;
   bool keyboard_in_use_ = false;

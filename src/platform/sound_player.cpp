@@ -7,6 +7,7 @@ namespace murk {
 SoundPlayer::SoundPlayer(std::string name, Audio& audio, std::string stream, SoundChannel channel)
     : Element(std::move(name)), audio_(audio), voice_(audio.open_voice(channel)) {
   if (!stream.empty()) set_stream(stream);
+  moves_by_itself();
 }
 
 void SoundPlayer::set_stream(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <exception>
 #include <list>
 #include <utility>
@@ -16,6 +17,10 @@ class Flows;
 class Task {
  public:
   struct promise_type {
+    promise_type() { ++frames_alive_; }
+    promise_type(const promise_type&) = delete;
+    promise_type& operator=(const promise_type&) = delete;
+    ~promise_type() { --frames_alive_; }
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
     std::suspend_never initial_suspend() noexcept { return {}; }
     auto final_suspend() noexcept { return Finish{}; }
@@ -35,6 +40,9 @@ class Task {
   ~Task();
 
   bool done() const { return !handle_ || handle_.promise().done; }
+  // Coroutine frames of flows that exist now, in the whole process: what a rebuild of a
+  // screen must bring back down to the new screen's own.
+  static std::size_t frames_alive() { return frames_alive_; }
 
   // Awaiting a flow resumes the awaiting flow when the awaited one returns.
   bool await_ready() const { return done(); }
@@ -55,6 +63,7 @@ class Task {
   };
 
   Handle handle_;
+  static inline std::size_t frames_alive_ = 0;
 };
 
 // The flows that a screen started and nobody awaits. They live until they return or until

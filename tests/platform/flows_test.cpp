@@ -113,6 +113,7 @@ TEST_F(FlowsTest, DestroyingTheWorldDropsEveryFlowAndFrame) {
     world.start(animate_then_log(world, element, log));
     world.start(outer(world.clock, log));
     EXPECT_EQ(Frame::alive, 3);
+    EXPECT_EQ(Task::frames_alive(), 3u) << "the flows' own count of their frames";
     world.animator.advance(1.0);
     EXPECT_EQ(log, (std::vector<std::string>{"animation ended"}));
     element.clips().play("show");
@@ -120,6 +121,7 @@ TEST_F(FlowsTest, DestroyingTheWorldDropsEveryFlowAndFrame) {
     EXPECT_EQ(log.back(), "clip ended");
   }
   EXPECT_EQ(Frame::alive, 0) << "no coroutine frame outlives its world";
+  EXPECT_EQ(Task::frames_alive(), 0u);
   element.clips().play("show");
   element.tick(0.5);  // the notice has no waiters left to resume
   EXPECT_EQ(log.back(), "clip ended");

@@ -2,6 +2,8 @@
 // release over the button that was pushed.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/button.h"
 #include "platform/pointer_input.h"
 
@@ -124,6 +126,22 @@ TEST_F(InputTest, TheMouseShowsDetailsOnHoverAndAlwaysPresses) {
   EXPECT_EQ(input.inspected(), front) << "the mouse rests where it was";
   input.move(root, {500, 500});
   EXPECT_EQ(input.inspected(), nullptr);
+}
+
+TEST_F(InputTest, ReachableButtonsAreOnTopAtTheirMiddle) {
+  using Buttons = std::vector<Button*>;
+  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{front}))
+      << "the back button's middle, at x 100, lies under the front one";
+  front->size = {40, 100};
+  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{back, front}));
+  front->size = {100, 100};
+  front->enabled = false;
+  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{back})) << "a disabled one covers nothing";
+  front->enabled = true;
+  front->parent()->hide();
+  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{back}));
+  root.hide();
+  EXPECT_EQ(PointerInput::reachable_buttons(root), Buttons{});
 }
 
 }  // namespace

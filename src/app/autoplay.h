@@ -1,0 +1,101 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/driver.h"
+#include "app/run_checks.h"
+#include "core/tables.h"
+
+namespace murk {
+
+class Button;
+class Main;
+
+// A way of playing: what a bot presses, and how long it lets time run between presses. Its
+// own choices come from a generator of its own, so they never take a draw of the game's
+// rules.
+class Bot {
+ public:
+  virtual ~Bot() = default;
+  // A new build of the main screen, at the start of a run.
+  virtual void new_run(Main& /*main*/) {}
+  // The button to press next, one of those a pointer can press now, or nothing to let time
+  // run for a frame. `due` is how soon something falls due, in seconds (`jump_length`).
+  virtual Button* choose(ReachableButtons& reachable, std::optional<double> due) = 0;
+  // How long that frame lasts.
+  virtual double frame_length(std::optional<double> due) = 0;
+};
+
+// What whole runs of autoplay came to.
+struct AutoplayTally {
+  int runs = 0;
+  int wins = 0;
+  int start_overs = 0;
+  std::array<int, GlobalState::LAST_LEVEL + 1> deaths_by_level{};  // by level 1 to 50
+  std::int64_t presses = 0;
+  std::int64_t frames = 0;
+  double game_seconds = 0.0;
+  double wall_seconds = 0.0;
+  int turns = 0;                // descents, over all runs
+  std::vector<int> won_turns;  // "Won in N turns" of each win, counted from the win before
+};
+
+// Bots that play whole runs of the real game on the driver, pressing only what a pointer
+// could press, with time that jumps to the next moment something falls due, and with the
+// run's rules checked after every press and every frame.
+class Autoplay {
+ public:
+  enum class Policy { RANDOM, PLAYER, HASTY };
+  static std::optional<Policy> policy_named(std::string_view name);
+
+  Autoplay(Driver& driver, std::uint64_t seed, Policy policy);
+  ~Autoplay();
+
+  // Starts a fresh game seeded with `seed` and plays until `runs` runs have ended, each by
+  // the final victory message, a death or a start over. Returns false when a rule broke;
+  // `error()` then says what, with the seed and the last steps.
+  bool play(int runs);
+  const std::string& error() const { return error_; }
+  const AutoplayTally& tally() const { return tally_; }
+  // The tally as one line of JSON.
+  void report(std::ostream& out) const;
+
+ private:
+  void take_build();
+  std::optional<std::string> step(PlayStep& done);
+  void count_run_ends(const PlayStep& step, int level_before, bool dead_before);
+  void end_run();
+  // A press, or a run of frames, as the report of a broken rule tells it.
+  struct Remembered {
+    double time;
+    int frames = 0;
+    double seconds = 0.0;  // of the frames
+    std::string press;     // the button's path, for a press
+  };
+  void remember(Remembered step);
+  bool fail(const std::string& what);
+  std::string_view policy_name() const;
+
+  Driver& driver_;
+  std::uint64_t seed_;
+  Policy policy_;
+  std::unique_ptr<Bot> bot_;
+  std::optional<RunChecks> checks_;
+  ReachableButtons reachable_;
+  AutoplayTally tally_;
+  bool run_over_ = false;
+  int turns_before_win_ = 0;
+  double run_began_ = 0.0;
+  std::deque<Remembered> last_steps_;
+  std::string error_;
+  const Element* death_panel_ = nullptr;  // of the current build
+};
+
+}  // namespace murk

@@ -1,0 +1,77 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace murk {
+
+class Button;
+class Driver;
+class Label;
+
+// The buttons that a pointer can press now, the two Quits left out (quitting ends the game,
+// not a run), worked out when first asked for after each step.
+class ReachableButtons {
+ public:
+  explicit ReachableButtons(Driver& driver) : driver_(driver) {}
+  const std::vector<Button*>& list();
+  // Asked for since the last step.
+  bool known() const { return known_; }
+  void step_taken() { known_ = false; }
+
+ private:
+  Driver& driver_;
+  std::vector<Button*> buttons_;
+  bool known_ = false;
+};
+
+// What one step of play did: a press or a frame, and what came of it.
+struct PlayStep {
+  const Button* pressed = nullptr;  // nothing for a frame
+  std::string pressed_path;
+  bool rebuilt = false;             // the press started a new run
+  std::vector<std::string> sounds;  // started during the step
+  double now = 0.0;                 // game time after it
+};
+
+// The rules that hold at every moment of every run, checked after each step of play: the
+// level and its region, points and HP never below 0, levels gained only by descents and deaths
+// counted only by start overs, one at a time, always
+// a button that moves the run on, runs that end only in a victory, a death or a start over,
+// and a new run that starts with nothing of the old one left running.
+class RunChecks {
+ public:
+  // A run stuck this long, with no button that moves it on, is soft-locked.
+  static constexpr double STUCK_SECONDS = 30.0;
+
+  explicit RunChecks(Driver& driver);
+
+  // Returns what broke in the step, or nothing.
+  std::optional<std::string> after(const PlayStep& step, ReachableButtons& reachable);
+  // The run stands at the final victory message.
+  bool won() const;
+
+ private:
+  struct Descent {
+    int reached;    // the level it went down to
+    double began;
+  };
+  void take_build();
+  std::optional<std::string> check_new_run(const PlayStep& step) const;
+  std::optional<std::string> check_records() const;
+  std::optional<std::string> check_descents(const PlayStep& step);
+  std::optional<std::string> check_region(double now);
+  std::optional<std::string> check_way_on(double now, ReachableButtons& reachable);
+
+  Driver& driver_;
+  int level_ = 1;
+  int turns_ = 1;
+  int deaths_ = 0;
+  std::vector<Descent> descents_;  // still in their banner
+  double last_way_on_ = 0.0;  // when a button that moves the run on was last seen
+  std::vector<const Button*> ways_on_;  // of the current build
+  const Button* victory_quit_ = nullptr;
+  const Label* victory_title_ = nullptr;
+};
+
+}  // namespace murk

@@ -1,0 +1,101 @@
+// Particles: a steady stream and a burst as they are drawn, the same wherever the frames
+// fall, and the burst that counts as emitting until it has faded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/particles.h"
+
+namespace murk {
+namespace {
+
+// The middles and opacities of the particles drawn.
+class RecordingCanvas final : public Canvas {
+ public:
+  void draw_image(const std::string&, Rect dst, Color tint, NineSlice) override {
+    drawn.push_back({dst.x + dst.w / 2, dst.y + dst.h / 2});
+    opacities.push_back(tint.a);
+  }
+  void draw_text(const std::string&, const TextStyle&, Rect, double, Color) override {}
+  void fill_rect(Rect, Color) override {}
+  void push_clip(Rect) override {}
+  void pop_clip() override {}
+  std::vector<Vec2> drawn;
+  std::vector<double> opacities;
+};
+
+ParticleLook stream_look() {
+  return {.picture = "dust.webp", .area = {0, 0, 100, 50}, .rate = 10, .lifetime = 2,
+          .velocity_min = {-10, 20}, .velocity_max = {10, 40}, .gravity = {0, 100}};
+}
+
+std::vector<Vec2> drawn(const ParticleEmitter& emitter) {
+  RecordingCanvas canvas;
+  emitter.draw_tree(canvas, Transform{}, WHITE);
+  return canvas.drawn;
+}
+
+void run(ParticleEmitter& emitter, double seconds, double dt) {
+  for (double left = seconds; left > 1e-9; left -= dt) emitter.tick(std::min(dt, left));
+}
+
+TEST(Particles, AStreamBornAtItsRateLivesItsLifetime) {
+  ParticleEmitter emitter("Dust", stream_look());
+  emitter.emitting = true;
+  run(emitter, 1.05, 1.0 / 60.0);
+  EXPECT_EQ(drawn(emitter).size(), 10u);
+  run(emitter, 5.0, 1.0 / 60.0);
+  EXPECT_EQ(drawn(emitter).size(), 20u) << "ten a second, each for two seconds";
+  // Born in the area, drifting at most 20 across and falling at most 80 + 200 in two seconds.
+  for (Vec2 at : drawn(emitter)) {
+    EXPECT_TRUE(at.x >= -20 && at.x <= 120 && at.y >= 0 && at.y <= 330) << at.x << ", " << at.y;
+  }
+  emitter.emitting = false;
+  run(emitter, 1.0, 1.0 / 60.0);
+  EXPECT_EQ(drawn(emitter).size(), 10u);
+  run(emitter, 1.0, 1.0 / 60.0);
+  EXPECT_EQ(drawn(emitter).size(), 0u);
+}
+
+TEST(Particles, AreBornAtTheirOwnMomentsWhateverTheFrames) {
+  for (double dt : {1.0 / 60.0, 0.775}) {
+    ParticleEmitter emitter("Dust", stream_look());
+    emitter.emitting = true;
+    run(emitter, 1.55, dt);
+    RecordingCanvas canvas;
+    emitter.draw_tree(canvas, Transform{}, WHITE);
+    ASSERT_EQ(canvas.drawn.size(), 15u) << dt;
+    // Each is of its own age, so each has its own opacity: none were born together at the
+    // end of a long frame.
+    std::vector<double> opacities = canvas.opacities;
+    std::sort(opacities.begin(), opacities.end());
+    EXPECT_EQ(std::adjacent_find(opacities.begin(), opacities.end()), opacities.end()) << dt;
+    EXPECT_GT(opacities.front(), 0.0) << "the youngest is 0.05 s old";
+  }
+}
+
+TEST(Particles, ABurstCountsAsEmittingUntilItHasFaded) {
+  ParticleLook look = stream_look();
+  look.burst = 30;
+  look.lifetime = 0.35;
+  ParticleEmitter emitter("Blood", look);
+  emitter.set_emitting(true);
+  emitter.tick(1.0 / 60.0);
+  EXPECT_EQ(drawn(emitter).size(), 30u);
+  run(emitter, 0.3, 1.0 / 60.0);
+  EXPECT_TRUE(emitter.emitting);
+  emitter.set_emitting(true);
+  emitter.tick(1.0 / 60.0);
+  EXPECT_EQ(drawn(emitter).size(), 60u) << "a second burst while the first fades";
+  run(emitter, 0.1, 1.0 / 60.0);
+  EXPECT_EQ(drawn(emitter).size(), 30u);
+  EXPECT_TRUE(emitter.emitting);
+  run(emitter, 0.3, 1.0 / 60.0);
+  EXPECT_FALSE(emitter.emitting) << "both bursts have faded";
+  EXPECT_EQ(drawn(emitter).size(), 0u);
+}
+
+}  // namespace
+}  // namespace murk
