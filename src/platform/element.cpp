@@ -115,9 +115,15 @@ Transform Element::global_transform() const {
   return t;
 }
 
+void Element::moves_by_itself(OwnMotion motion) {
+  assert(!own_motion_ && "an element hands over its own motion once");
+  own_motion_ = std::make_unique<OwnMotion>(std::move(motion));
+  add_movers(1);
+}
+
 void Element::begin_frame() {
   if (clips_) clips_->begin_frame();
-  frame_begins();
+  if (own_motion_ && own_motion_->frame_begins) own_motion_->frame_begins();
   for (const auto& child : children_) {
     if (child->movers_ > 0) child->begin_frame();
   }
@@ -125,7 +131,7 @@ void Element::begin_frame() {
 
 void Element::tick(double dt) {
   if (clips_) clips_->advance(dt);
-  update(dt);
+  if (own_motion_) own_motion_->update(dt);
   for (std::size_t i = 0; i < children_.size(); ++i) {
     if (children_[i]->movers_ > 0) children_[i]->tick(dt);
   }

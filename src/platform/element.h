@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,11 +119,15 @@ class Element {
   virtual void list_pictures(std::vector<std::string>& /*paths*/) const {}
 
  protected:
-  // What moves by itself each frame. An element that overrides these calls
-  // `moves_by_itself` in its constructor, so that the frame's walks come to it.
-  virtual void update(double /*dt*/) {}
-  virtual void frame_begins() {}
-  void moves_by_itself() { add_movers(1); }
+  // What moves by itself each frame (particles, a sound keeping time): `update` with each
+  // frame's time step, `frame_begins` at each frame's start. Handing them over is the one way
+  // to move each frame, so the frame's walks, which come only to subtrees that move, never
+  // pass such an element by.
+  struct OwnMotion {
+    std::function<void(double)> update;
+    std::function<void()> frame_begins;
+  };
+  void moves_by_itself(OwnMotion motion);
   virtual void draw(Canvas& /*canvas*/, const Transform& /*global*/, Color /*tint*/) const {}
   // What is drawn over the children, once they are drawn.
   virtual void draw_over_children(Canvas& /*canvas*/, const Transform& /*global*/,
@@ -145,6 +150,7 @@ class Element {
   Element* parent_ = nullptr;
   std::vector<std::unique_ptr<Element>> children_;
   std::unique_ptr<ClipPlayer> clips_;
+  std::unique_ptr<OwnMotion> own_motion_;
   std::uint64_t times_shown_ = 0;
   // Elements of this subtree, itself included, that move by themselves or have named
   // animations, and those with named animations: the frame's walks skip a subtree without

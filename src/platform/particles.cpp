@@ -34,7 +34,7 @@ constexpr double NEVER = std::numeric_limits<double>::infinity();
 
 ParticleEmitter::ParticleEmitter(std::string name, ParticleLook particle_look)
     : Element(std::move(name)), look(std::move(particle_look)), seed_(next_motion_seed()) {
-  moves_by_itself();
+  moves_by_itself({[this](double dt) { update(dt); }, {}});
 }
 
 std::pair<Vec2, Vec2> ParticleEmitter::birth(std::uint64_t number) const {

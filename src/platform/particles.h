@@ -43,10 +43,10 @@ class ParticleEmitter : public Element {
   void list_pictures(std::vector<std::string>& paths) const override;
 
  protected:
-  void update(double dt) override;
   void draw(Canvas& canvas, const Transform& global, Color tint) const override;
 
  private:
+  void update(double dt);
   // A stretch of steady emission: one particle every 1 / rate s from `start` on, the first
   // when the share of a particle owed from the stretch before comes to a whole one.
   struct Stream {

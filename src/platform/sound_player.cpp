@@ -7,7 +7,8 @@ namespace murk {
 SoundPlayer::SoundPlayer(std::string name, Audio& audio, std::string stream, SoundChannel channel)
     : Element(std::move(name)), audio_(audio), voice_(audio.open_voice(channel)) {
   if (!stream.empty()) set_stream(stream);
-  moves_by_itself();
+  // A sound started during a frame keeps time from the next one.
+  moves_by_itself({[this](double dt) { update(dt); }, [this] { frame_open_ = true; }});
 }
 
 void SoundPlayer::set_stream(const std::string& path) {
@@ -26,7 +27,6 @@ void SoundPlayer::set_pitch(double pitch) {
   pitch_ = pitch;
   voice_->set_pitch(pitch);
 }
-
 
 void SoundPlayer::update(double dt) {
   const bool fresh = std::exchange(fresh_, false);

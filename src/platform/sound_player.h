@@ -28,12 +28,9 @@ class SoundPlayer : public Element {
   // Whether starting it counts as a sound effect in the script driver's list.
   bool counts_as_effect = false;
 
- protected:
-  // A sound started during a frame keeps time from the next one.
-  void frame_begins() override { frame_open_ = true; }
-  void update(double dt) override;
-
  private:
+  void update(double dt);
+
   Audio& audio_;
   std::unique_ptr<Voice> voice_;
   std::string stream_;
