@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, playing and testing Murkholm needs.
+# Installs every Debian package that building, playing and testing Murkholm needs; with
+# `play`, only what building and playing the game needs.
 # Safe to run again: apt-get skips what is already there. Run as root (or through sudo).
 set -euo pipefail
 
-packages=(
+for_playing=(
   # build
   build-essential cmake pkg-config git
   # the desktop backend
@@ -12,6 +13,8 @@ packages=(
   fonts-ebgaramond
   # the asset pipeline: SVG rendering, WebP and Ogg Vorbis encoding, contact sheet
   librsvg2-bin webp vorbis-tools imagemagick
+)
+for_testing=(
   # the Debian package (CPack reads the binary with file, its dependencies with
   # dpkg-shlibdeps) and the checks of its desktop entry and AppStream metainfo
   dpkg-dev file desktop-file-utils appstream
@@ -21,8 +24,12 @@ packages=(
   # its test in the machine's Chromium
   emscripten chromium
 )
-# The browser test drives Chromium with playwright-core from npm, which comes with Node.js.
-command -v npm >/dev/null || packages+=(npm)
+packages=("${for_playing[@]}")
+if [ "${1:-}" != play ]; then
+  packages+=("${for_testing[@]}")
+  # The browser test drives Chromium with playwright-core from npm, which comes with Node.js.
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
@@ -36,6 +43,8 @@ if [ "${#missing[@]}" -gt 0 ]; then
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+[ "${1:-}" != play ] || exit 0
 
 # playwright-core, as package-lock.json pins it, in the project's own folder; it downloads no
 # browser of its own. Installed again only when the lock file changes.

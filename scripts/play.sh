@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh play
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$(nproc)" --target murkholm
 exec build/default/murkholm
