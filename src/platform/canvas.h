@@ -24,6 +24,9 @@ struct TextStyle {
   friend bool operator==(const TextStyle& a, const TextStyle& b) = default;
 };
 
+// The screen that the scene draws on, in logical pixels; backends scale it to their output.
+inline constexpr Vec2 LOGICAL_SCREEN{1920.0, 1080.0};
+
 // What the scene asks of a backend to put pixels on the screen. Coordinates are logical
 // screen pixels (1920x1080) after every transform; the backend scales to the window.
 class Canvas {

@@ -10,15 +10,6 @@ namespace murk {
 
 namespace {
 
-Rect intersection(Rect a, Rect b) {
-  const double left = std::max(a.x, b.x);
-  const double top = std::max(a.y, b.y);
-  const double right = std::min(a.x + a.w, b.x + b.w);
-  const double bottom = std::min(a.y + a.h, b.y + b.h);
-  if (right <= left || bottom <= top) return {};
-  return {left, top, right - left, bottom - top};
-}
-
 // The whole pixels that cover `r`, as a canvas clips to them.
 Rect covering(Rect r) {
   const double left = std::floor(r.x);
@@ -36,11 +27,11 @@ void mix(std::size_t& seed, Rect r) {
   for (const double v : {r.x, r.y, r.w, r.h}) mix(seed, v);
 }
 
-std::size_t hash_of(const RecordingCanvas::Call& call, Rect clip) {
+std::size_t hash_of(const RecordingCanvas::Call& call, Rect scissor) {
   std::size_t seed = static_cast<std::size_t>(call.kind);
   mix(seed, std::hash<std::string>{}(call.words));
   mix(seed, call.area);
-  mix(seed, clip);
+  mix(seed, scissor);
   for (const double v : {call.color.r, call.color.g, call.color.b, call.color.a, call.slice.margin,
                          call.slice.scale, call.style.size, call.scale}) {
     mix(seed, v);
@@ -50,16 +41,26 @@ std::size_t hash_of(const RecordingCanvas::Call& call, Rect clip) {
 
 }  // namespace
 
-std::vector<PlacedDraw> place_draws(const RecordingCanvas& recording, Vec2 screen,
+std::vector<PlacedDraw> place_draws(const RecordingCanvas& recording, const OutputPixels& pixels,
                                     const TextExtent& text_extent) {
   using Kind = RecordingCanvas::Kind;
+  // Clips are cut in logical pixels, whole ones, as the canvas cuts them, and only then
+  // turned into output pixels.
+  struct Clip {
+    Rect logical;
+    Rect scissor;
+  };
+  std::vector<Clip> clips{{{0, 0, LOGICAL_SCREEN.x, LOGICAL_SCREEN.y}, pixels.whole()}};
   std::vector<PlacedDraw> placed;
-  std::vector<Rect> clips{{0, 0, screen.x, screen.y}};
   const auto& calls = recording.calls();
   for (std::size_t i = 0; i < calls.size(); ++i) {
     const RecordingCanvas::Call& call = calls[i];
     switch (call.kind) {
-      case Kind::PUSH_CLIP: clips.push_back(intersection(clips.back(), covering(call.area))); break;
+      case Kind::PUSH_CLIP: {
+        const Rect logical = intersection(clips.back().logical, covering(call.area));
+        clips.push_back({logical, intersection(pixels.clip(logical), pixels.whole())});
+        break;
+      }
       case Kind::POP_CLIP:
         assert(clips.size() > 1 && "a recording pops a clip it never pushed");
         clips.pop_back();
@@ -67,12 +68,14 @@ std::vector<PlacedDraw> place_draws(const RecordingCanvas& recording, Vec2 scree
       case Kind::IMAGE:
       case Kind::FILL:
       case Kind::TEXT: {
-        Rect touched;
+        const Clip& clip = clips.back();
+        Rect reach;
         if (call.color.a > 0.0) {
-          touched =
-              intersection(call.kind == Kind::TEXT ? text_extent(call) : call.area, clips.back());
+          reach = intersection(
+              pixels.reached(call.kind == Kind::TEXT ? text_extent(call) : call.area),
+              clip.scissor);
         }
-        placed.push_back({i, clips.back(), touched});
+        placed.push_back({i, clip.scissor, reach});
         break;
       }
     }
@@ -80,26 +83,40 @@ std::vector<PlacedDraw> place_draws(const RecordingCanvas& recording, Vec2 scree
   return placed;
 }
 
-ChangedArea::ChangedArea(Vec2 screen, double tile)
-    : screen_(screen),
+ChangedArea::ChangedArea(Vec2 size, double tile)
+    : size_(size),
       tile_(tile),
-      columns_(static_cast<int>(std::ceil(screen.x / tile))),
-      rows_(static_cast<int>(std::ceil(screen.y / tile))),
+      columns_(static_cast<int>(std::ceil(size.x / tile))),
+      rows_(static_cast<int>(std::ceil(size.y / tile))),
       changed_(static_cast<std::size_t>(columns_ * rows_)) {}
 
-void ChangedArea::mark(Rect touched) {
-  if (touched.w <= 0.0 || touched.h <= 0.0) return;
-  const auto tile_at = [this](double at, int count) {
-    return std::clamp(static_cast<int>(std::floor(at / tile_)), 0, count);
-  };
-  const int left = tile_at(touched.x, columns_);
-  const int right =
-      std::clamp(static_cast<int>(std::ceil((touched.x + touched.w) / tile_)), 0, columns_);
-  const int top = tile_at(touched.y, rows_);
-  const int bottom =
-      std::clamp(static_cast<int>(std::ceil((touched.y + touched.h) / tile_)), 0, rows_);
-  for (int row = top; row < bottom; ++row) {
-    for (int column = left; column < right; ++column) {
+ChangedArea::Span ChangedArea::columns_of(Rect area) const {
+  return {std::clamp(static_cast<int>(std::floor(area.x / tile_)), 0, columns_),
+          std::clamp(static_cast<int>(std::ceil((area.x + area.w) / tile_)), 0, columns_)};
+}
+
+ChangedArea::Span ChangedArea::rows_of(Rect area) const {
+  return {std::clamp(static_cast<int>(std::floor(area.y / tile_)), 0, rows_),
+          std::clamp(static_cast<int>(std::ceil((area.y + area.h) / tile_)), 0, rows_)};
+}
+
+bool ChangedArea::all_changed(Rect area) const {
+  const Span columns = columns_of(area);
+  const Span rows = rows_of(area);
+  for (int row = rows.first; row < rows.last; ++row) {
+    for (int column = columns.first; column < columns.last; ++column) {
+      if (!changed_[static_cast<std::size_t>(row * columns_ + column)]) return false;
+    }
+  }
+  return true;
+}
+
+void ChangedArea::mark(Rect reach) {
+  if (!has_area(reach)) return;
+  const Span columns = columns_of(reach);
+  const Span rows = rows_of(reach);
+  for (int row = rows.first; row < rows.last; ++row) {
+    for (int column = columns.first; column < columns.last; ++column) {
       const auto at = static_cast<std::size_t>(row * columns_ + column);
       if (!changed_[at]) ++changed_tiles_;
       changed_[at] = true;
@@ -122,15 +139,15 @@ void ChangedArea::compare(const RecordingCanvas& before,
   };
   std::unordered_map<std::size_t, Places> places;
   for (std::size_t j = 0; j < placed_after.size(); ++j) {
-    places[hash_of(after.calls()[placed_after[j].call], placed_after[j].clip)].at.push_back(j);
+    places[hash_of(after.calls()[placed_after[j].call], placed_after[j].scissor)].at.push_back(j);
   }
   const auto same = [&](const PlacedDraw& old_draw, const PlacedDraw& new_draw) {
-    return old_draw.clip == new_draw.clip &&
+    return old_draw.scissor == new_draw.scissor &&
            before.calls()[old_draw.call] == after.calls()[new_draw.call];
   };
   std::size_t next_new = 0;
   for (const PlacedDraw& old_draw : placed_before) {
-    const auto found = places.find(hash_of(before.calls()[old_draw.call], old_draw.clip));
+    const auto found = places.find(hash_of(before.calls()[old_draw.call], old_draw.scissor));
     std::size_t match = placed_after.size();
     if (found != places.end()) {
       Places& candidates = found->second;
@@ -145,13 +162,13 @@ void ChangedArea::compare(const RecordingCanvas& before,
       }
     }
     if (match == placed_after.size()) {
-      mark(old_draw.touched);
+      mark(old_draw.reach);
       continue;
     }
-    for (; next_new < match; ++next_new) mark(placed_after[next_new].touched);
+    for (; next_new < match; ++next_new) mark(placed_after[next_new].reach);
     next_new = match + 1;
   }
-  for (; next_new < placed_after.size(); ++next_new) mark(placed_after[next_new].touched);
+  for (; next_new < placed_after.size(); ++next_new) mark(placed_after[next_new].reach);
 }
 
 std::vector<Rect> ChangedArea::rectangles() const {
@@ -188,8 +205,8 @@ std::vector<Rect> ChangedArea::rectangles() const {
   for (const Open& o : done) {
     const double left = o.left * tile_;
     const double top = o.top * tile_;
-    rectangles.push_back({left, top, std::min(o.right * tile_, screen_.x) - left,
-                          std::min((o.bottom + 1) * tile_, screen_.y) - top});
+    rectangles.push_back({left, top, std::min(o.right * tile_, size_.x) - left,
+                          std::min((o.bottom + 1) * tile_, size_.y) - top});
   }
   return rectangles;
 }

@@ -3,33 +3,35 @@
 #include <functional>
 #include <vector>
 
+#include "platform/output_pixels.h"
 #include "platform/recording_canvas.h"
 
 namespace murk {
 
-// One drawing call of a recording, placed on the screen: the clip it draws under and the
-// part of the screen that it can touch, within that clip.
+// One drawing call of a recording, placed on the output's pixels.
 struct PlacedDraw {
   std::size_t call = 0;  // its index in the recording
-  Rect clip;             // the whole screen when nothing clips it
-  Rect touched;          // empty when it draws nothing
+  Rect scissor;          // the output pixels that its clip lets through; all when unclipped
+  Rect reach;            // the output pixels it can write; empty when it draws nothing
 };
 
-// Where a text call puts pixels, which only the canvas that lays out its lines knows.
+// Where a text call puts pixels, in logical pixels, which only the canvas that lays out its
+// lines knows.
 using TextExtent = std::function<Rect(const RecordingCanvas::Call&)>;
 
-// The drawing calls of `recording` (its clip calls only shape the others' clips) on a
-// screen of size `screen`.
-std::vector<PlacedDraw> place_draws(const RecordingCanvas& recording, Vec2 screen,
+// The drawing calls of `recording` (its clip calls only shape the others' clips) on the
+// output's pixels.
+std::vector<PlacedDraw> place_draws(const RecordingCanvas& recording, const OutputPixels& pixels,
                                     const TextExtent& text_extent);
 
-// Where the pictures of two frames can differ, in tiles `tile` pixels square: the draws
-// of both are matched in order, equal call under equal clip, and every tile that an
-// unmatched draw of either frame touches has changed. Outside the changed tiles both frames
+// Where the pictures of two frames can differ, in tiles `tile` output pixels square: the
+// draws of both are matched in order, equal call under equal scissor, and every tile that an
+// unmatched draw of either frame can reach has changed. Outside the changed tiles both frames
 // make the same draws, in the same order, over every pixel, and so the same pixels.
 class ChangedArea {
  public:
-  ChangedArea(Vec2 screen, double tile);
+  // For an output `size` whole pixels wide and high.
+  ChangedArea(Vec2 size, double tile);
 
   void compare(const RecordingCanvas& before, const std::vector<PlacedDraw>& placed_before,
                const RecordingCanvas& after, const std::vector<PlacedDraw>& placed_after);
@@ -39,14 +41,21 @@ class ChangedArea {
   double share() const {
     return static_cast<double>(changed_tiles_) / static_cast<double>(changed_.size());
   }
-  // The changed tiles as few rectangles: each row's runs of changed tiles, joined with
-  // the same runs of the rows below.
+  // Whether every tile that `area` overlaps has changed.
+  bool all_changed(Rect area) const;
+  // The changed tiles as few rectangles that do not overlap, within the output: each row's
+  // runs of changed tiles, joined with the same runs of the rows below.
   std::vector<Rect> rectangles() const;
 
  private:
-  void mark(Rect touched);
+  struct Span {
+    int first, last;  // tiles, past the last
+  };
+  Span columns_of(Rect area) const;
+  Span rows_of(Rect area) const;
+  void mark(Rect reach);
 
-  Vec2 screen_;
+  Vec2 size_;
   double tile_;
   int columns_;
   int rows_;

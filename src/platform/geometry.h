@@ -29,6 +29,22 @@ struct Color {
   friend bool operator==(Color p, Color q) = default;
 };
 
+// The part of both; a rectangle with no area when they do not overlap.
+inline Rect intersection(Rect a, Rect b) {
+  const double left = a.x > b.x ? a.x : b.x;
+  const double top = a.y > b.y ? a.y : b.y;
+  const double right = a.x + a.w < b.x + b.w ? a.x + a.w : b.x + b.w;
+  const double bottom = a.y + a.h < b.y + b.h ? a.y + a.h : b.y + b.h;
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+inline bool has_area(Rect r) { return r.w > 0.0 && r.h > 0.0; }
+inline bool overlap(Rect a, Rect b) { return has_area(intersection(a, b)); }
+inline bool contains(Rect outer, Rect inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 constexpr Color WHITE{1.0, 1.0, 1.0, 1.0};
 
 // Scale then translate: all the scene needs, since nothing in it rotates.

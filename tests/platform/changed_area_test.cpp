@@ -11,7 +11,8 @@
 namespace murk {
 namespace {
 
-constexpr Vec2 SCREEN{320, 160};
+// A screen of 320x160 pixels, drawn at a scale of 1.
+constexpr OutputPixels PIXELS{{1, 1}, {320, 160}};
 constexpr double TILE = 32;
 
 // Text is taken to fill its box, for these tests.
@@ -25,8 +26,8 @@ std::set<std::pair<int, int>> changed_tiles(const Frame& before, const Frame& af
   RecordingCanvas b;
   before(a);
   after(b);
-  ChangedArea area(SCREEN, TILE);
-  area.compare(a, place_draws(a, SCREEN, box_of), b, place_draws(b, SCREEN, box_of));
+  ChangedArea area(PIXELS.size, TILE);
+  area.compare(a, place_draws(a, PIXELS, box_of), b, place_draws(b, PIXELS, box_of));
   std::set<std::pair<int, int>> tiles;
   for (const Rect& r : area.rectangles()) {
     for (int row = static_cast<int>(r.y / TILE); row * TILE < r.y + r.h; ++row) {
@@ -96,9 +97,9 @@ TEST(ChangedArea, RunsOfTilesJoinWithTheSameRunsBelow) {
   // A block two tiles wide and two high, and one tile beside its lower row.
   after.draw_image("block", {32, 32, 64, 64}, WHITE, {});
   after.draw_image("tile", {128, 64, 32, 32}, WHITE, {});
-  ChangedArea area(SCREEN, TILE);
-  area.compare(before, place_draws(before, SCREEN, box_of), after,
-               place_draws(after, SCREEN, box_of));
+  ChangedArea area(PIXELS.size, TILE);
+  area.compare(before, place_draws(before, PIXELS, box_of), after,
+               place_draws(after, PIXELS, box_of));
   std::vector<std::tuple<double, double, double, double>> rects;
   for (const Rect& r : area.rectangles()) rects.emplace_back(r.x, r.y, r.w, r.h);
   std::sort(rects.begin(), rects.end());

@@ -1,26 +1,31 @@
 // Drawing a screen's frames on the window only where the picture changes.
 // Implements: the recording of each frame's canvas calls, the comparison with the last
-// picture drawn, and the drawing of the changed tiles only, or of the whole picture, through
-// the SDL canvas.
+// picture drawn, and the drawing of the changed tiles only, over the kept still layers where
+// there are some, or of the whole picture, through the SDL canvas.
 #pragma once
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/changed_area.h"
+#include "platform/output_pixels.h"
 #include "platform/recording_canvas.h"
 #include "platform/screen_host.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/still_layers.h"
 
 namespace murk {
 
 // Under a software rasteriser nearly all of a frame's processor time is the filling of its
 // pixels, and most frames of a turn-based game show much of what the last one showed. The
 // same canvas calls with the same arguments make the same picture, so a frame whose calls
-// equal the last drawn one is not drawn at all; where the target keeps its picture from one
+// equal the last drawn one is not drawn at all. Where the target keeps its picture from one
 // present to the next and clips exactly, a frame that differs is drawn again only in the tiles
-// where it can differ (ChangedArea): each is cleared and gets every draw that touches it, clipped
-// to it, so its pixels are the very ones a whole drawing would make.
+// of output pixels where it can differ (ChangedArea): each gets the picture beneath the
+// frame's first changing calls, copied from the still layers (StillLayers) once they have
+// stood still for a while, or cleared, and then every later draw that reaches it, so that
+// its pixels are the very ones a whole drawing would make.
 class FramePainter {
  public:
   // Draws on `renderer` through `canvas`, which draws on the same renderer; both must
@@ -32,16 +37,33 @@ class FramePainter {
   // after a spoil; then it returns true, and the caller presents. False when nothing changed.
   bool paint(const ScreenHost& host);
   // The window no longer shows the last picture (exposed, resized, restored, its render
-  // targets or device reset): the next paint draws all of it.
+  // targets or device reset): the next paint draws all of it, and keeps no still layers
+  // from before.
   void spoil() { spoilt_ = true; }
+
+  // How many of the last picture's first calls were drawn from the still layers; 0 when
+  // it was drawn through all of them.
+  std::size_t drawn_over_still_layers() const { return over_still_; }
 
   // A frame that changes more than this share of the screen is drawn whole, in one pass.
   static constexpr double MOST_TO_REDRAW_IN_PARTS = 0.5;
-  static constexpr double TILE = 32.0;  // logical pixels
+  static constexpr double TILE = 16.0;  // output pixels
 
  private:
+  struct Part {
+    Rect pixels;
+    std::size_t first_draw;  // the first of the placed draws that shows there
+  };
+
+  bool paint_changes();
   void draw_whole();
+  void draw_keeping_still_layers(std::size_t calls);
   void draw_parts(const std::vector<Rect>& parts);
+  // The first placed draw that the still layers do not show.
+  std::size_t first_over_still_layers() const;
+  // The last placed draw that writes every pixel of `part` whatever was there, if any.
+  std::optional<std::size_t> cover_of(Rect part);
+  void draw(std::size_t placed, std::optional<Rect> within);
 
   SDL_Renderer* renderer_;
   SdlCanvas& canvas_;
@@ -49,9 +71,12 @@ class FramePainter {
   bool spoilt_ = true;
   RecordingCanvas painted_;
   RecordingCanvas recording_;
+  OutputPixels pixels_;
   std::vector<PlacedDraw> placed_painted_;
   std::vector<PlacedDraw> placed_recording_;
   ChangedArea changed_;
+  StillLayers still_;
+  std::size_t over_still_ = 0;
 };
 
 }  // namespace murk

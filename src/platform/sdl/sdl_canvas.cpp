@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/sdl/asset_log.h"
+#include "platform/sdl/window.h"
 
 namespace murk {
 
@@ -289,9 +290,31 @@ void SdlCanvas::pop_clip() {
   apply_clip();
 }
 
+void SdlCanvas::limit_to_pixels(std::optional<Rect> scissor) {
+  pixel_limit_ = scissor;
+  apply_clip();
+}
+
 void SdlCanvas::apply_clip() {
-  // A null rectangle turns clipping off; an empty one, as disjoint clips make, hides all.
-  SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+  if (clips_.empty() && !pixel_limit_) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // Turned into output pixels here rather than by SDL, so that a limit in pixels meets the
+  // clip on exactly the pixels that the frame painter reckons with; an empty rectangle, as
+  // disjoint clips make, hides all.
+  const OutputPixels pixels = output_pixels(renderer_);
+  Rect scissor = pixel_limit_.value_or(pixels.whole());
+  if (!clips_.empty()) {
+    const SDL_Rect& clip = clips_.back();
+    scissor = intersection(scissor, pixels.clip({static_cast<double>(clip.x),
+                                                 static_cast<double>(clip.y),
+                                                 static_cast<double>(clip.w),
+                                                 static_cast<double>(clip.h)}));
+  }
+  const SDL_Rect whole = sdl_rect(scissor);
+  const AtOutputPixels at(renderer_);
+  SDL_RenderSetClipRect(renderer_, &whole);
 }
 
 const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -49,6 +50,10 @@ class SdlCanvas final : public Canvas {
   void fill_rect(Rect dst, Color color) override;
   void push_clip(Rect area) override;
   void pop_clip() override;
+
+  // Keeps every draw within `scissor`, output pixels of the viewport, under whatever clip is
+  // pushed; nothing lifts the limit. A clip's own pixels are those OutputPixels::clip gives.
+  void limit_to_pixels(std::optional<Rect> scissor);
 
   // Where `draw_text` with these arguments puts pixels, shadows included; empty when it
   // draws nothing.
@@ -115,7 +120,8 @@ class SdlCanvas final : public Canvas {
   std::list<std::pair<std::string, Line>> lines_;
   std::unordered_map<std::string, std::list<std::pair<std::string, Line>>::iterator> line_index_;
 
-  std::vector<SDL_Rect> clips_;
+  std::vector<SDL_Rect> clips_;  // logical pixels, each within the one before
+  std::optional<Rect> pixel_limit_;
 };
 
 }  // namespace murk

@@ -35,12 +35,37 @@ void clear_to_background(SDL_Renderer* renderer) {
   SDL_RenderClear(renderer);
 }
 
-void fill_with_background(SDL_Renderer* renderer, Rect area) {
+void fill_with_background(SDL_Renderer* renderer, Rect pixels) {
+  const AtOutputPixels at(renderer);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-  const SDL_FRect filled{static_cast<float>(area.x), static_cast<float>(area.y),
-                         static_cast<float>(area.w), static_cast<float>(area.h)};
-  SDL_RenderFillRectF(renderer, &filled);
+  const SDL_Rect filled = sdl_rect(pixels);
+  SDL_RenderFillRect(renderer, &filled);
+}
+
+OutputPixels output_pixels(SDL_Renderer* renderer) {
+  float x = 1.0f;
+  float y = 1.0f;
+  SDL_RenderGetScale(renderer, &x, &y);
+  SDL_Rect viewport{};
+  {
+    const AtOutputPixels at(renderer);
+    SDL_RenderGetViewport(renderer, &viewport);
+  }
+  return {{static_cast<double>(x), static_cast<double>(y)},
+          {static_cast<double>(viewport.w), static_cast<double>(viewport.h)}};
+}
+
+AtOutputPixels::AtOutputPixels(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RenderGetScale(renderer_, &scale_x_, &scale_y_);
+  SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+}
+
+AtOutputPixels::~AtOutputPixels() { SDL_RenderSetScale(renderer_, scale_x_, scale_y_); }
+
+SDL_Rect sdl_rect(Rect area) {
+  return {static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
+          static_cast<int>(area.h)};
 }
 
 DesktopWindow::DesktopWindow() {

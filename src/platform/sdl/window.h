@@ -9,21 +9,43 @@
 
 #include <string>
 
-#include "platform/geometry.h"
+#include "platform/canvas.h"
+#include "platform/output_pixels.h"
 
 namespace murk {
 
-inline constexpr int LOGICAL_WIDTH = 1920;
-inline constexpr int LOGICAL_HEIGHT = 1080;
+inline constexpr int LOGICAL_WIDTH = static_cast<int>(LOGICAL_SCREEN.x);
+inline constexpr int LOGICAL_HEIGHT = static_cast<int>(LOGICAL_SCREEN.y);
 
 // Sets up a renderer as the game draws on it: the logical screen, letterboxed, and smooth
 // scaling for the textures made after it. False, with SDL's error set, when it cannot.
 bool prepare_renderer(SDL_Renderer* renderer);
+// How the renderer's logical screen falls on its output's pixels now.
+OutputPixels output_pixels(SDL_Renderer* renderer);
+
+// While one lives, the renderer takes rectangles in output pixels of its viewport as they
+// stand (a scale of 1, the letterboxing kept), so that a clip or a copy lands on exactly the
+// pixels meant; it puts the logical scale back when it goes.
+class AtOutputPixels {
+ public:
+  explicit AtOutputPixels(SDL_Renderer* renderer);
+  ~AtOutputPixels();
+  AtOutputPixels(const AtOutputPixels&) = delete;
+  AtOutputPixels& operator=(const AtOutputPixels&) = delete;
+
+ private:
+  SDL_Renderer* renderer_;
+  float scale_x_ = 1.0f;
+  float scale_y_ = 1.0f;
+};
+
+// The whole output pixels of `area`, as SDL takes them.
+SDL_Rect sdl_rect(Rect area);
+
 // Clears the whole target, letterbox bars included, to the background colour.
 void clear_to_background(SDL_Renderer* renderer);
-// Fills `area` of the logical screen with the background colour, as a clear would, within
-// the renderer's clip.
-void fill_with_background(SDL_Renderer* renderer, Rect area);
+// Fills `pixels`, output pixels of the viewport, with the background colour, as a clear would.
+void fill_with_background(SDL_Renderer* renderer, Rect pixels);
 
 // One window with its renderer; it starts SDL and shuts it down again when it goes.
 class DesktopWindow {

@@ -1,7 +1,9 @@
 // The desktop loop's parts: the painter draws a frame only when its picture changed or was
-// spoilt, and the tick period follows the display.
+// spoilt, draws changed parts over the still layers to the same pixels as a whole drawing,
+// and the tick period follows the display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/headless/queued_random.h"
@@ -93,6 +95,90 @@ TEST_F(FramePainterTest, DrawsOnlyAChangedOrSpoiltPicture) {
   EXPECT_EQ(red_at(20, 70), 255);
   EXPECT_LT(red_at(120, 70), 20) << "cleared where the square was";
   EXPECT_FALSE(painter_->paint(host_));
+}
+
+// A backdrop under a square; both are whole pixels of a 192x108 target, where any renderer
+// fills the same pixels, so drawing in parts is exact on the software renderer too.
+class BackdropScreen final : public Screen {
+ public:
+  BackdropScreen() : root_("Main") {
+    backdrop = &root_.add<Fill>("Backdrop", Vec2{1920, 1080}, Color{0.2, 0.3, 0.4, 1.0});
+    square = &root_.add<Fill>("Square", Vec2{200, 100}, Color{1.0, 0.5, 0.0, 0.5});
+  }
+  Element& root() override { return root_; }
+  World& world() override { return world_; }
+  Fill* backdrop = nullptr;
+  Fill* square = nullptr;
+
+ private:
+  Element root_;
+  World world_;
+};
+
+// A software target of 192x108 with its painter.
+struct Target {
+  explicit Target(bool in_parts)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, 192, 108, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(SDL_CreateSoftwareRenderer(surface)) {
+    prepare_renderer(renderer);
+    canvas = std::make_unique<SdlCanvas>(renderer, "./");
+    painter = std::make_unique<FramePainter>(renderer, *canvas, in_parts);
+  }
+  ~Target() {
+    painter.reset();
+    canvas.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  std::vector<Uint32> pixels() {
+    SDL_RenderFlush(renderer);
+    const auto* first = static_cast<const Uint32*>(surface->pixels);
+    return {first, first + 192 * 108};
+  }
+
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  std::unique_ptr<SdlCanvas> canvas;
+  std::unique_ptr<FramePainter> painter;
+};
+
+TEST(FramePainter, DrawsPartsOverTheStillLayersAsAWholeDrawingWould) {
+  RecordingAudio audio;
+  QueuedRandom random;
+  BackdropScreen* screen = nullptr;
+  ScreenHost host(audio, random, [&screen](Services&) {
+    auto made = std::make_unique<BackdropScreen>();
+    screen = made.get();
+    return made;
+  });
+  Target parts(true);
+  Target whole(false);
+  const auto paint_both = [&](int frame) {
+    whole.painter->spoil();
+    ASSERT_TRUE(whole.painter->paint(host));
+    ASSERT_TRUE(parts.painter->paint(host));
+    ASSERT_TRUE(parts.pixels() == whole.pixels()) << "frame " << frame;
+  };
+  // The square moves a whole pixel each frame; the backdrop stands still, until it turns
+  // another colour and stands still again.
+  const int settled = static_cast<int>(StillLayers::SETTLING);
+  const int frames = 3 * settled + 2;
+  for (int frame = 0; frame < frames; ++frame) {
+    screen->square->position = {10.0 * (frame % 100), 500};
+    if (frame == 2 * settled) screen->backdrop->fill = Color{0.4, 0.3, 0.2, 1.0};
+    paint_both(frame);
+    const std::size_t over = parts.painter->drawn_over_still_layers();
+    if (frame == settled + 1) {
+      EXPECT_EQ(over, 1u) << "the backdrop, kept once it stood still";
+    }
+    if (frame == 2 * settled) {
+      EXPECT_EQ(over, 0u) << "let go when it changed";
+    }
+  }
+  EXPECT_EQ(parts.painter->drawn_over_still_layers(), 1u) << "and kept again";
+  parts.painter->spoil();
+  paint_both(frames);
+  EXPECT_EQ(parts.painter->drawn_over_still_layers(), 0u) << "let go when the window lost it";
 }
 
 TEST(TickPeriod, FollowsTheDisplayThatPresentsWaitFor) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,8 +104,8 @@ TEST_F(Screenshot, Offers) { expect_screen("offers", "advance 3.5\n"); }
 // one (Mesa's software rasteriser will do), drawn through a painter of its own.
 class GlWindow {
  public:
-  explicit GlWindow(bool in_parts) {
-    window_ = SDL_CreateWindow("Murkholm", 0, 0, WIDTH, HEIGHT, 0);
+  GlWindow(SDL_Point size, bool in_parts) : size_(size) {
+    window_ = SDL_CreateWindow("Murkholm", 0, 0, size.x, size.y, 0);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) return;
     prepare_renderer(renderer_);
@@ -120,13 +121,17 @@ class GlWindow {
   bool is_open() const { return painter_ != nullptr; }
   FramePainter& painter() { return *painter_; }
 
+  // The whole window, letterbox bars included.
   std::vector<Uint32> pixels() {
-    std::vector<Uint32> read(static_cast<std::size_t>(WIDTH * HEIGHT));
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(), WIDTH * 4);
+    std::vector<Uint32> read(static_cast<std::size_t>(size_.x * size_.y));
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(), size_.x * 4);
+    prepare_renderer(renderer_);
     return read;
   }
 
  private:
+  SDL_Point size_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlCanvas> canvas_;
@@ -145,21 +150,31 @@ void show_room_stage(Element& main) {
   }
 }
 
-// A painter that draws only the changed tiles, frame after frame, against one that draws
-// every frame whole, both on OpenGL, whose clips cut pictures exactly: the banner rising and
-// falling, the offers coming up, hovers, the healing sparkles, a descent, and the room stage
-// with its air, an enemy and bursts over it.
-TEST(PaintedInParts, EveryFrameEqualsTheWholePicture) {
+// A painter that draws only the changed tiles, frame after frame, over the still layers
+// once they have stood still, against one that draws every frame whole, both on OpenGL,
+// whose clips cut pictures exactly: the banner rising and falling, the offers coming up,
+// hovers, the healing sparkles, a descent, and the room stage with its air, an enemy and
+// bursts over it. At the game's first window size, at sizes where the tiles fall on other
+// fractions of the screen's pixels, and letterboxed.
+struct WindowSize {
+  int w, h;
+  friend void PrintTo(WindowSize size, std::ostream* out) { *out << size.w << "x" << size.h; }
+};
+class PaintedInParts : public testing::TestWithParam<WindowSize> {};
+
+TEST_P(PaintedInParts, EveryFrameEqualsTheWholePicture) {
   ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
   {
-    GlWindow parts(true);
-    GlWindow whole(false);
+    const SDL_Point size{GetParam().w, GetParam().h};
+    GlWindow parts(size, true);
+    GlWindow whole(size, false);
     if (!parts.is_open() || !whole.is_open()) {
       SDL_VideoQuit();
       GTEST_SKIP() << "no OpenGL renderer here: " << SDL_GetError();
     }
     Driver driver;
     std::ostringstream out;
+    int over_still_layers = 0;
     for (int frame = 0; frame < 460; ++frame) {
       if (frame == 230) driver.host().pointer_move({960, 440});
       if (frame == 250) driver.host().pointer_move({1400, 440});
@@ -172,18 +187,28 @@ TEST(PaintedInParts, EveryFrameEqualsTheWholePicture) {
       whole.painter().spoil();
       const bool drew = parts.painter().paint(driver.host());
       if (!whole.painter().paint(driver.host()) || !drew) continue;
+      if (parts.painter().drawn_over_still_layers() > 0) ++over_still_layers;
       const std::vector<Uint32> a = parts.pixels();
       const std::vector<Uint32> b = whole.pixels();
       const auto differs = std::mismatch(a.begin(), a.end(), b.begin());
       ASSERT_TRUE(differs.first == a.end())
-          << "frame " << frame << ", pixel " << (differs.first - a.begin()) % WIDTH << ","
-          << (differs.first - a.begin()) / WIDTH << std::hex << ": " << *differs.first
+          << "frame " << frame << ", pixel " << (differs.first - a.begin()) % size.x << ","
+          << (differs.first - a.begin()) / size.x << std::hex << ": " << *differs.first
           << " in parts, " << *differs.second << " whole";
     }
+    EXPECT_GT(over_still_layers, 60) << "frames drawn over the still layers";
     reset_records();
   }
   SDL_VideoQuit();
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, PaintedInParts,
+                         testing::Values(WindowSize{1600, 900}, WindowSize{1280, 720},
+                                         WindowSize{960, 540}, WindowSize{1001, 641},
+                                         WindowSize{1366, 768}),
+                         [](const testing::TestParamInfo<WindowSize>& size) {
+                           return std::to_string(size.param.w) + "x" + std::to_string(size.param.h);
+                         });
 
 // The first offer taken: a Giant Rat come in and idling, its stats and the combat options
 // up. Each offer is an enemy (five losses, then the first kind); the real draw is the music's
