@@ -42,7 +42,7 @@ std::size_t hash_of(const RecordingCanvas::Call& call, Rect scissor) {
 }  // namespace
 
 std::vector<PlacedDraw> place_draws(const RecordingCanvas& recording, const OutputPixels& pixels,
-                                    const TextExtent& text_extent) {
+                                    const ShownArea& shown_area) {
   using Kind = RecordingCanvas::Kind;
   // Clips are cut in logical pixels, whole ones, as the canvas cuts them, and only then
   // turned into output pixels.
@@ -72,7 +72,7 @@ std::vector<PlacedDraw> place_draws(const RecordingCanvas& recording, const Outp
         Rect reach;
         if (call.color.a > 0.0) {
           reach = intersection(
-              pixels.reached(call.kind == Kind::TEXT ? text_extent(call) : call.area),
+              pixels.reached(call.kind == Kind::FILL ? call.area : shown_area(call)),
               clip.scissor);
         }
         placed.push_back({i, clip.scissor, reach});

@@ -15,14 +15,14 @@ struct PlacedDraw {
   Rect reach;            // the output pixels it can write; empty when it draws nothing
 };
 
-// Where a text call puts pixels, in logical pixels, which only the canvas that lays out its
-// lines knows.
-using TextExtent = std::function<Rect(const RecordingCanvas::Call&)>;
+// Where a text or picture call can change pixels, in logical pixels, which only the canvas
+// knows: a text's lines with their shadows, a picture within its fully transparent margins.
+using ShownArea = std::function<Rect(const RecordingCanvas::Call&)>;
 
 // The drawing calls of `recording` (its clip calls only shape the others' clips) on the
 // output's pixels.
 std::vector<PlacedDraw> place_draws(const RecordingCanvas& recording, const OutputPixels& pixels,
-                                    const TextExtent& text_extent);
+                                    const ShownArea& shown_area);
 
 // Where the pictures of two frames can differ, in tiles `tile` output pixels square: the
 // draws of both are matched in order, equal call under equal scissor, and every tile that an

@@ -18,6 +18,8 @@ std::size_t same_first_calls(const RecordingCanvas& a, const RecordingCanvas& b)
                                   x.begin());
 }
 
+double pixel_count(Rect pixels) { return has_area(pixels) ? pixels.w * pixels.h : 0.0; }
+
 }  // namespace
 
 FramePainter::FramePainter(SDL_Renderer* renderer, SdlCanvas& canvas, bool in_parts)
@@ -50,7 +52,9 @@ bool FramePainter::paint_changes() {
     spoilt_ = true;
   }
   placed_recording_ = place_draws(recording_, pixels_, [this](const RecordingCanvas::Call& call) {
-    return canvas_.text_extent(call.words, call.style, call.area, call.scale);
+    return call.kind == RecordingCanvas::Kind::TEXT
+               ? canvas_.text_extent(call.words, call.style, call.area, call.scale)
+               : canvas_.shown_area(call.words, call.area, call.slice);
   });
   if (spoilt_) {
     still_.drop();
@@ -80,8 +84,19 @@ std::size_t FramePainter::first_over_still_layers() const {
 
 void FramePainter::draw(std::size_t placed, std::optional<Rect> within) {
   const PlacedDraw& draw = placed_recording_[placed];
-  canvas_.limit_to_pixels(within ? intersection(draw.scissor, *within) : draw.scissor);
-  RecordingCanvas::replay(recording_.calls()[draw.call], canvas_);
+  const RecordingCanvas::Call& call = recording_.calls()[draw.call];
+  Rect scissor = within ? intersection(draw.scissor, *within) : draw.scissor;
+  if (call.kind == RecordingCanvas::Kind::IMAGE) {
+    // Cut to the picture's visible part where its transparent margins would cost more to fill
+    // than a scissor of its own.
+    const Rect visible = intersection(scissor, draw.reach);
+    if (pixel_count(intersection(scissor, pixels_.reached(call.area))) - pixel_count(visible) >
+        MARGIN_WORTH_A_SCISSOR) {
+      scissor = visible;
+    }
+  }
+  canvas_.limit_to_pixels(scissor);
+  RecordingCanvas::replay(call, canvas_);
 }
 
 void FramePainter::draw_whole() {

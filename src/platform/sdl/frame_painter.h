@@ -48,6 +48,9 @@ class FramePainter {
   // A frame that changes more than this share of the screen is drawn whole, in one pass.
   static constexpr double MOST_TO_REDRAW_IN_PARTS = 0.5;
   static constexpr double TILE = 16.0;  // output pixels
+  // Under a software rasteriser a change of scissor costs about what filling a few thousand
+  // pixels does.
+  static constexpr double MARGIN_WORTH_A_SCISSOR = 4096.0;
 
  private:
   struct Part {

@@ -107,6 +107,35 @@ SDL_Surface* blurred_shadow(SDL_Surface* text, int r, int pad) {
   return shadow;
 }
 
+// The pixels of `surface` within its fully transparent margins: all of a picture without
+// alpha, none of one that is transparent throughout.
+Rect visible_part(SDL_Surface* surface) {
+  const Rect whole{0.0, 0.0, static_cast<double>(surface->w), static_cast<double>(surface->h)};
+  if (surface->format->Amask == 0) return whole;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return whole;
+  int left = argb->w;
+  int right = 0;
+  int top = argb->h;
+  int bottom = 0;
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = static_cast<const Uint32*>(argb->pixels) + y * (argb->pitch / 4);
+    for (int x = 0; x < argb->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = y + 1;
+    }
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  if (right <= left) return {};
+  return {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left),
+          static_cast<double>(bottom - top)};
+}
+
 }  // namespace
 
 std::array<SlicePart, 9> nine_slice(Vec2 picture, Rect dest, NineSlice slice) {
@@ -166,6 +195,20 @@ void SdlCanvas::drop_textures() {
   if (placeholder_) SDL_DestroyTexture(placeholder_);
   placeholder_ = nullptr;
   while (!lines_.empty()) evict_oldest_line();
+}
+
+Rect SdlCanvas::shown_area(const std::string& path, Rect dst, NineSlice slice) {
+  const Picture& drawn = picture(path);
+  if (drawn.placeholder || slice.margin > 0.0) return dst;
+  // Smooth scaling mixes each pixel from the texels around its sample, so a texel's colour
+  // reaches a texel further on each side.
+  const Rect texels = intersection({drawn.visible.x - 1.0, drawn.visible.y - 1.0,
+                                    drawn.visible.w + 2.0, drawn.visible.h + 2.0},
+                                   {0.0, 0.0, drawn.size.x, drawn.size.y});
+  if (!has_area(texels)) return {};
+  const double x = dst.w / drawn.size.x;
+  const double y = dst.h / drawn.size.y;
+  return {dst.x + texels.x * x, dst.y + texels.y * y, texels.w * x, texels.h * y};
 }
 
 bool SdlCanvas::draws_opaque(const std::string& path, Color tint, NineSlice slice) {
@@ -322,18 +365,20 @@ const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
   Picture loaded;
   const std::string file = asset_root_ + path;
   const std::string unreadable = unreadable_file(file);
-  if (SDL_Texture* texture =
-          unreadable.empty() ? IMG_LoadTexture(renderer_, file.c_str()) : nullptr) {
+  SDL_Surface* surface = unreadable.empty() ? IMG_Load(file.c_str()) : nullptr;
+  if (SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr) {
     Uint32 format = 0;
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, &format, nullptr, &w, &h);
     loaded = {texture, {static_cast<double>(w), static_cast<double>(h)}, false,
-              !SDL_ISPIXELFORMAT_ALPHA(format)};
+              !SDL_ISPIXELFORMAT_ALPHA(format), visible_part(surface)};
   } else {
     report_load_failure(path, unreadable.empty() ? IMG_GetError() : unreadable);
-    loaded = {placeholder(), {PLACEHOLDER_CELLS, PLACEHOLDER_CELLS}, true};
+    loaded = {placeholder(), {PLACEHOLDER_CELLS, PLACEHOLDER_CELLS}, true, false,
+              {0.0, 0.0, PLACEHOLDER_CELLS, PLACEHOLDER_CELLS}};
   }
+  if (surface) SDL_FreeSurface(surface);
   return pictures_.emplace(path, loaded).first->second;
 }
 

@@ -59,6 +59,11 @@ class SdlCanvas final : public Canvas {
   // draws nothing.
   Rect text_extent(const std::string& text, const TextStyle& style, Rect box, double scale);
 
+  // The part of `dst` where `draw_image` with these arguments can change pixels: all of it
+  // but the picture's fully transparent margins, which leave the pixels beneath exactly as
+  // they were.
+  Rect shown_area(const std::string& path, Rect dst, NineSlice slice);
+
   // Whether `draw_image` with these arguments writes every pixel it covers whatever was
   // there, as an opaque picture does unless it is faded or sliced.
   bool draws_opaque(const std::string& path, Color tint, NineSlice slice);
@@ -77,6 +82,7 @@ class SdlCanvas final : public Canvas {
     Vec2 size;
     bool placeholder = false;
     bool opaque = false;  // no alpha channel: drawn without blending while fully opaque
+    Rect visible;         // its pixels within the fully transparent margins
   };
   struct Line {
     SDL_Texture* text = nullptr;
