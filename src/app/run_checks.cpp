@@ -164,10 +164,13 @@ std::optional<std::string> RunChecks::check_region(double now) {
 
 std::optional<std::string> RunChecks::check_way_on(double now, ReachableButtons& reachable) {
   if (now - last_way_on_ <= SIGHTINGS_APART && !reachable.known()) return std::nullopt;
-  const std::vector<Button*>& buttons = reachable.list();
-  const bool way_on = std::any_of(buttons.begin(), buttons.end(), [this](const Button* b) {
-    return std::find(ways_on_.begin(), ways_on_.end(), b) != ways_on_.end();
-  });
+  // A button that cannot be pressed at all is not reachable either: the search for the
+  // reachable ones is needed only when one of the ways on could be.
+  const bool way_on =
+      std::any_of(ways_on_.begin(), ways_on_.end(), [](const Button* b) { return b->pressable(); }) &&
+      std::any_of(reachable.list().begin(), reachable.list().end(), [this](const Button* b) {
+        return std::find(ways_on_.begin(), ways_on_.end(), b) != ways_on_.end();
+      });
   if (way_on || won()) {
     last_way_on_ = now;
     return std::nullopt;

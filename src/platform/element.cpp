@@ -15,18 +15,15 @@ Element::~Element() = default;
 void Element::adopt(std::unique_ptr<Element> child) {
   child->parent_ = this;
   const int movers = child->movers_;
-  const int animated = child->animated_;
   children_.push_back(std::move(child));
   if (movers > 0) add_movers(movers);
-  if (animated > 0) add_animated(animated);
 }
 
 void Element::add_movers(int count) {
-  for (Element* e = this; e; e = e->parent_) e->movers_ += count;
-}
-
-void Element::add_animated(int count) {
-  for (Element* e = this; e; e = e->parent_) e->animated_ += count;
+  for (Element* e = this; e; e = e->parent_) {
+    e->movers_ += count;
+    e->movers_listed_ = false;
+  }
 }
 
 Element* Element::find_child(std::string_view name) {
@@ -96,7 +93,6 @@ ClipPlayer& Element::clips() {
   if (!clips_) {
     clips_ = std::make_unique<ClipPlayer>(*this);
     add_movers(1);
-    add_animated(1);
   }
   return *clips_;
 }
@@ -121,26 +117,58 @@ void Element::moves_by_itself(OwnMotion motion) {
   add_movers(1);
 }
 
-void Element::begin_frame() {
+const std::vector<Element*>& Element::movers() const {
+  if (!movers_listed_) {
+    movers_list_.clear();
+    list_movers(movers_list_);
+    movers_listed_ = true;
+  }
+  return movers_list_;
+}
+
+void Element::list_movers(std::vector<Element*>& into) const {
+  if (clips_ || own_motion_) into.push_back(const_cast<Element*>(this));
+  for (const auto& child : children_) {
+    if (child->movers_ > 0) child->list_movers(into);
+  }
+}
+
+template <class Step>
+void Element::each_mover(Step step) {
+  for (std::size_t i = 0; i < movers().size(); ++i) {
+    Element& mover = *movers_list_[i];
+    step(mover);
+    // A flow that the step resumed added what moves: the walk goes on after this mover in
+    // the new order, as a walk down the tree would.
+    if (!movers_listed_) {
+      i = static_cast<std::size_t>(std::find(movers().begin(), movers().end(), &mover) -
+                                   movers().begin());
+    }
+  }
+}
+
+void Element::begin_own_frame() {
   if (clips_) clips_->begin_frame();
   if (own_motion_ && own_motion_->frame_begins) own_motion_->frame_begins();
-  for (const auto& child : children_) {
-    if (child->movers_ > 0) child->begin_frame();
-  }
+}
+
+void Element::tick_own(double dt) {
+  if (clips_) clips_->advance(dt);
+  if (own_motion_) own_motion_->update(dt);
+}
+
+void Element::begin_frame() {
+  each_mover([](Element& mover) { mover.begin_own_frame(); });
 }
 
 void Element::tick(double dt) {
-  if (clips_) clips_->advance(dt);
-  if (own_motion_) own_motion_->update(dt);
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    if (children_[i]->movers_ > 0) children_[i]->tick(dt);
-  }
+  each_mover([dt](Element& mover) { mover.tick_own(dt); });
 }
 
 std::optional<double> Element::next_clip_end() const {
-  std::optional<double> earliest = clips_ ? clips_->time_left() : std::nullopt;
-  for (const auto& child : children_) {
-    if (child->animated_ > 0) earliest = sooner(earliest, child->next_clip_end());
+  std::optional<double> earliest;
+  for (const Element* mover : movers()) {
+    if (mover->clips_) earliest = sooner(earliest, mover->clips_->time_left());
   }
   return earliest;
 }
@@ -164,6 +192,12 @@ void Element::draw_tree(Canvas& canvas, const Transform& parent, Color tint) con
 bool Element::children_in_z_order() const {
   return std::is_sorted(children_.begin(), children_.end(),
                         [](const auto& a, const auto& b) { return a->z < b->z; });
+}
+
+int Element::lowest_child_z() const {
+  int lowest = children_.front()->z;
+  for (const auto& child : children_) lowest = std::min(lowest, child->z);
+  return lowest;
 }
 
 std::vector<const Element*> Element::drawing_order() const {

@@ -84,6 +84,9 @@ class Element {
 
   Transform local_transform() const;
   Transform global_transform() const;
+  // How this element places its children, from its own global transform to theirs; a
+  // camera or a grid changes it.
+  virtual Transform child_transform(const Transform& own) const { return own; }
 
   // Marks the start of a frame in this subtree: what starts to move from here on, during the
   // frame, first moves in the next one, as property animations do.
@@ -96,14 +99,27 @@ class Element {
   void draw_tree(Canvas& canvas, const Transform& parent, Color tint) const;
   // Children in z order, and in the order they were added within one z.
   std::vector<const Element*> drawing_order() const;
-  // Calls `visit` with each child in that order, without building the list when the
-  // children already stand in it.
+  // Calls `visit` with each child in that order, without building the list: the children
+  // of each z in turn, lowest first, when they do not already stand in it. The visit must
+  // leave the children's z alone.
   template <class Visit>
   void each_child_in_drawing_order(Visit visit) const {
     if (children_in_z_order()) {
       for (const auto& child : children_) visit(*child);
-    } else {
-      for (const Element* child : drawing_order()) visit(*child);
+      return;
+    }
+    int layer = lowest_child_z();
+    for (;;) {
+      int next = layer;
+      for (const auto& child : children_) {
+        if (child->z == layer) {
+          visit(*child);
+        } else if (child->z > layer && (next == layer || child->z < next)) {
+          next = child->z;
+        }
+      }
+      if (next == layer) return;
+      layer = next;
     }
   }
   template <class Visit>
@@ -132,8 +148,6 @@ class Element {
   // What is drawn over the children, once they are drawn.
   virtual void draw_over_children(Canvas& /*canvas*/, const Transform& /*global*/,
                                   Color /*tint*/) const {}
-  // How this element places its children; a camera or a grid changes it.
-  virtual Transform child_transform(const Transform& own) const { return own; }
   // Viewports clip their children to their own rectangle.
   virtual bool clips_children() const { return false; }
   // The tint handed to the children; a disabled button dims what it carries.
@@ -143,8 +157,18 @@ class Element {
   void adopt(std::unique_ptr<Element> child);
   Element* find_child(std::string_view name);
   void add_movers(int count);
-  void add_animated(int count);
   bool children_in_z_order() const;
+  int lowest_child_z() const;
+  // What this element itself does in each of the frame's walks.
+  void begin_own_frame();
+  void tick_own(double dt);
+  // The elements of this subtree, itself included, that move by themselves or have named
+  // animations, in the scene's order: an element before its children, children in the order
+  // they were added. Listed anew when a walk needs them after one was added.
+  const std::vector<Element*>& movers() const;
+  void list_movers(std::vector<Element*>& into) const;
+  template <class Step>
+  void each_mover(Step step);
 
   std::string name_;
   Element* parent_ = nullptr;
@@ -152,11 +176,11 @@ class Element {
   std::unique_ptr<ClipPlayer> clips_;
   std::unique_ptr<OwnMotion> own_motion_;
   std::uint64_t times_shown_ = 0;
-  // Elements of this subtree, itself included, that move by themselves or have named
-  // animations, and those with named animations: the frame's walks skip a subtree without
-  // any.
+  // How many elements of this subtree, itself included, move by themselves or have named
+  // animations: listing them skips a subtree without any.
   int movers_ = 0;
-  int animated_ = 0;
+  mutable std::vector<Element*> movers_list_;
+  mutable bool movers_listed_ = false;
 };
 
 }  // namespace murk

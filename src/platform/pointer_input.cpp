@@ -13,20 +13,27 @@ struct Target {
 };
 
 // Everything the pointer can meet, in drawing order: a later one is drawn over an earlier one.
-void collect_targets(Element& element, std::vector<Target>& targets) {
+// Each element is placed from its parent's placing, as drawing places it.
+void collect_targets(Element& element, const Transform& parent, std::vector<Target>& targets) {
   if (!element.shown) return;
-  const Rect area = element.global_transform().apply(Rect{0, 0, element.size.x, element.size.y});
+  Button* button = element.as_button();
+  const bool pressable = button && button->enabled;
+  // Most of what is shown is pictures and texts with nothing on them: nothing to place.
+  if (!pressable && !element.blocks_pointer && element.children().empty()) return;
+  const Transform own = element.local_transform().then(parent);
+  const Rect area = own.apply(Rect{0, 0, element.size.x, element.size.y});
   if (element.blocks_pointer) targets.push_back({nullptr, area});
-  if (Button* button = element.as_button(); button && button->enabled) {
-    targets.push_back({button, area});
-  }
+  if (pressable) targets.push_back({button, area});
+  const Transform inner = element.child_transform(own);
   element.each_child_in_drawing_order(
-      [&targets](Element& child) { collect_targets(child, targets); });
+      [&inner, &targets](Element& child) { collect_targets(child, inner, targets); });
 }
 
 std::vector<Target> targets_of(Element& root) {
   std::vector<Target> targets;
-  collect_targets(root, targets);
+  const Element* above = root.parent();
+  collect_targets(root, above ? above->child_transform(above->global_transform()) : Transform{},
+                  targets);
   return targets;
 }
 
