@@ -46,9 +46,12 @@ std::string levels(int from, int to) {
 const std::vector<Button*>& ReachableButtons::list() {
   if (known_) return buttons_;
   Element& root = driver_.main().root();
-  const Button* quits[] = {root.at("Victory/Quit").as_button(), root.at("MenuPanel/Quit").as_button()};
+  if (build_ != driver_.host().builds()) {
+    build_ = driver_.host().builds();
+    quits_ = {root.at("Victory/Quit").as_button(), root.at("MenuPanel/Quit").as_button()};
+  }
   buttons_ = PointerInput::reachable_buttons(root);
-  std::erase_if(buttons_, [&quits](const Button* b) { return b == quits[0] || b == quits[1]; });
+  std::erase_if(buttons_, [this](const Button* b) { return b == quits_[0] || b == quits_[1]; });
   known_ = true;
   return buttons_;
 }

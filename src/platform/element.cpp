@@ -97,12 +97,6 @@ ClipPlayer& Element::clips() {
   return *clips_;
 }
 
-Transform Element::local_transform() const {
-  // Scale about the pivot, then move to the position.
-  return {scale.x, scale.y, position.x + pivot.x - pivot.x * scale.x,
-          position.y + pivot.y - pivot.y * scale.y};
-}
-
 Transform Element::global_transform() const {
   Transform t = local_transform();
   for (const Element* p = parent_; p; p = p->parent_) {

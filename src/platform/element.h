@@ -82,7 +82,11 @@ class Element {
   ClipPlayer& clips();
   ClipPlayer* clips_if_any() const { return clips_.get(); }
 
-  Transform local_transform() const;
+  Transform local_transform() const {
+    // Scale about the pivot, then move to the position.
+    return {scale.x, scale.y, position.x + pivot.x - pivot.x * scale.x,
+            position.y + pivot.y - pivot.y * scale.y};
+  }
   Transform global_transform() const;
   // How this element places its children, from its own global transform to theirs; a
   // camera or a grid changes it.

@@ -55,6 +55,13 @@ void ParticleEmitter::end_stream() {
 }
 
 void ParticleEmitter::update(double dt) {
+  // Most emitters rest most of the time (the other regions' air, the effects of enemies
+  // not met): only their clock runs.
+  if (!emitting && streams_.empty() && bursts_.empty()) {
+    now_ += dt;
+    burst_sent_ = false;
+    return;
+  }
   // A change of `emitting` between frames takes effect from the start of the next frame.
   if (!emitting || look.burst > 0) end_stream();
   if (emitting && look.burst == 0 && (streams_.empty() || streams_.back().end != NEVER) &&

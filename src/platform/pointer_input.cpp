@@ -12,28 +12,36 @@ struct Target {
   Rect area;  // on the screen
 };
 
-// Everything the pointer can meet, in drawing order: a later one is drawn over an earlier one.
-// Each element is placed from its parent's placing, as drawing places it.
-void collect_targets(Element& element, const Transform& parent, std::vector<Target>& targets) {
-  if (!element.shown) return;
-  Button* button = element.as_button();
-  const bool pressable = button && button->enabled;
-  // Most of what is shown is pictures and texts with nothing on them: nothing to place.
-  if (!pressable && !element.blocks_pointer && element.children().empty()) return;
-  const Transform own = element.local_transform().then(parent);
+bool pressable_button(Element& element) {
+  const Button* button = element.as_button();
+  return button && button->enabled;
+}
+
+// Everything the pointer can meet on a shown element placed by `own`, the element included,
+// in drawing order: a later one is drawn over an earlier one. Each element is placed from its
+// parent's placing, as drawing places it.
+void collect_targets(Element& element, const Transform& own, std::vector<Target>& targets) {
   const Rect area = own.apply(Rect{0, 0, element.size.x, element.size.y});
   if (element.blocks_pointer) targets.push_back({nullptr, area});
-  if (pressable) targets.push_back({button, area});
+  if (pressable_button(element)) targets.push_back({element.as_button(), area});
   const Transform inner = element.child_transform(own);
-  element.each_child_in_drawing_order(
-      [&inner, &targets](Element& child) { collect_targets(child, inner, targets); });
+  element.each_child_in_drawing_order([&inner, &targets](Element& child) {
+    // Most of what is shown is pictures and texts with nothing on them: nothing to place.
+    if (!child.shown) return;
+    if (child.children().empty() && !child.blocks_pointer && !pressable_button(child)) return;
+    collect_targets(child, child.local_transform().then(inner), targets);
+  });
 }
 
 std::vector<Target> targets_of(Element& root) {
   std::vector<Target> targets;
+  if (!root.shown) return targets;
+  // Room for the targets of a whole screen, so that collecting them seldom reallocates.
+  constexpr std::size_t TARGETS_OF_A_SCREEN = 16;
+  targets.reserve(TARGETS_OF_A_SCREEN);
   const Element* above = root.parent();
-  collect_targets(root, above ? above->child_transform(above->global_transform()) : Transform{},
-                  targets);
+  const Transform placing = above ? above->child_transform(above->global_transform()) : Transform{};
+  collect_targets(root, root.local_transform().then(placing), targets);
   return targets;
 }
 
