@@ -22,7 +22,7 @@ void Element::adopt(std::unique_ptr<Element> child) {
 void Element::add_movers(int count) {
   for (Element* e = this; e; e = e->parent_) {
     e->movers_ += count;
-    e->movers_listed_ = false;
+    e->movers_list_.listed = false;
   }
 }
 
@@ -111,59 +111,52 @@ void Element::moves_by_itself(OwnMotion motion) {
   add_movers(1);
 }
 
-const std::vector<Element*>& Element::movers() const {
-  if (!movers_listed_) {
-    movers_list_.clear();
+const Element::Movers& Element::movers() const {
+  if (!movers_list_.listed) {
+    movers_list_.all.clear();
+    movers_list_.marking_frames.clear();
+    movers_list_.animated.clear();
     list_movers(movers_list_);
-    movers_listed_ = true;
+    movers_list_.listed = true;
   }
   return movers_list_;
 }
 
-void Element::list_movers(std::vector<Element*>& into) const {
-  if (clips_ || own_motion_) into.push_back(const_cast<Element*>(this));
+void Element::list_movers(Movers& into) const {
+  Element* self = const_cast<Element*>(this);
+  if (clips_ || own_motion_) into.all.push_back(self);
+  if (clips_ || (own_motion_ && own_motion_->frame_begins)) into.marking_frames.push_back(self);
+  if (clips_) into.animated.push_back(self);
   for (const auto& child : children_) {
     if (child->movers_ > 0) child->list_movers(into);
   }
 }
 
-template <class Step>
-void Element::each_mover(Step step) {
-  for (std::size_t i = 0; i < movers().size(); ++i) {
-    Element& mover = *movers_list_[i];
-    step(mover);
-    // A flow that the step resumed added what moves: the walk goes on after this mover in
-    // the new order, as a walk down the tree would.
-    if (!movers_listed_) {
-      i = static_cast<std::size_t>(std::find(movers().begin(), movers().end(), &mover) -
-                                   movers().begin());
+void Element::begin_frame() {
+  // Marking the start changes nothing of the scene: what moves stays as listed.
+  for (Element* mover : movers().marking_frames) {
+    if (mover->clips_) mover->clips_->begin_frame();
+    if (mover->own_motion_ && mover->own_motion_->frame_begins) mover->own_motion_->frame_begins();
+  }
+}
+
+void Element::tick(double dt) {
+  for (std::size_t i = 0; i < movers().all.size(); ++i) {
+    Element& mover = *movers_list_.all[i];
+    if (mover.clips_) mover.clips_->advance(dt);
+    if (mover.own_motion_) mover.own_motion_->update(dt);
+    // A flow that a named animation's end resumed added what moves: the walk goes on after
+    // this mover in the new order, as a walk down the tree would.
+    if (!movers_list_.listed) {
+      const std::vector<Element*>& all = movers().all;
+      i = static_cast<std::size_t>(std::find(all.begin(), all.end(), &mover) - all.begin());
     }
   }
 }
 
-void Element::begin_own_frame() {
-  if (clips_) clips_->begin_frame();
-  if (own_motion_ && own_motion_->frame_begins) own_motion_->frame_begins();
-}
-
-void Element::tick_own(double dt) {
-  if (clips_) clips_->advance(dt);
-  if (own_motion_) own_motion_->update(dt);
-}
-
-void Element::begin_frame() {
-  each_mover([](Element& mover) { mover.begin_own_frame(); });
-}
-
-void Element::tick(double dt) {
-  each_mover([dt](Element& mover) { mover.tick_own(dt); });
-}
-
 std::optional<double> Element::next_clip_end() const {
   std::optional<double> earliest;
-  for (const Element* mover : movers()) {
-    if (mover->clips_) earliest = sooner(earliest, mover->clips_->time_left());
-  }
+  for (const Element* mover : movers().animated) earliest = sooner(earliest, mover->clips_->time_left());
   return earliest;
 }
 

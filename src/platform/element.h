@@ -163,16 +163,19 @@ class Element {
   void add_movers(int count);
   bool children_in_z_order() const;
   int lowest_child_z() const;
-  // What this element itself does in each of the frame's walks.
-  void begin_own_frame();
-  void tick_own(double dt);
   // The elements of this subtree, itself included, that move by themselves or have named
-  // animations, in the scene's order: an element before its children, children in the order
-  // they were added. Listed anew when a walk needs them after one was added.
-  const std::vector<Element*>& movers() const;
-  void list_movers(std::vector<Element*>& into) const;
-  template <class Step>
-  void each_mover(Step step);
+  // animations, listed anew when a walk needs them after one was added.
+  struct Movers {
+    // In the scene's order: an element before its children, children in the order they
+    // were added.
+    std::vector<Element*> all;
+    // Those that mark the start of a frame, and those with named animations.
+    std::vector<Element*> marking_frames;
+    std::vector<Element*> animated;
+    bool listed = false;
+  };
+  const Movers& movers() const;
+  void list_movers(Movers& into) const;
 
   std::string name_;
   Element* parent_ = nullptr;
@@ -183,8 +186,7 @@ class Element {
   // How many elements of this subtree, itself included, move by themselves or have named
   // animations: listing them skips a subtree without any.
   int movers_ = 0;
-  mutable std::vector<Element*> movers_list_;
-  mutable bool movers_listed_ = false;
+  mutable Movers movers_list_;
 };
 
 }  // namespace murk
