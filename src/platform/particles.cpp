@@ -55,11 +55,14 @@ void ParticleEmitter::end_stream() {
 }
 
 void ParticleEmitter::update(double dt) {
-  // Most emitters rest most of the time (the other regions' air, the effects of enemies
-  // not met): only their clock runs.
-  if (!emitting && streams_.empty() && bursts_.empty()) {
+  // Most emitters either rest or keep one stream going the whole run (the air of every
+  // region, the effects of every enemy, seen or not): for them only the clock runs.
+  const bool resting = !emitting && streams_.empty();
+  const bool streaming = emitting && look.burst == 0 && streams_.size() == 1 &&
+                         streams_.front().end == NEVER;
+  if ((resting || streaming) && bursts_.empty()) {
     now_ += dt;
-    burst_sent_ = false;
+    if (resting) burst_sent_ = false;
     return;
   }
   // A change of `emitting` between frames takes effect from the start of the next frame.
