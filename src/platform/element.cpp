@@ -15,8 +15,24 @@ Element::~Element() = default;
 void Element::adopt(std::unique_ptr<Element> child) {
   child->parent_ = this;
   const int movers = child->movers_;
+  const int pointer_targets = child->pointer_targets_;
   children_.push_back(std::move(child));
   if (movers > 0) add_movers(movers);
+  if (pointer_targets > 0) add_pointer_targets(pointer_targets);
+}
+
+void Element::add_pointer_targets(int count) {
+  for (Element* e = this; e; e = e->parent_) e->pointer_targets_ += count;
+}
+
+Element::ModalFlag& Element::ModalFlag::operator=(bool on) {
+  on_ = on;
+  // Counted once, from the first time it blocks: the search then always looks at it.
+  if (on && !told_) {
+    told_ = true;
+    owner_.add_pointer_targets(1);
+  }
+  return *this;
 }
 
 void Element::add_movers(int count) {

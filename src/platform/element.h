@@ -50,9 +50,28 @@ class Element {
   Element* parent() const { return parent_; }
   const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
   bool pass_through = false;
+  // Set like a flag: whether an element is a modal layer. Setting it tells the element's
+  // ancestors, so that the search for what a pointer can meet passes by every subtree that
+  // holds neither a button nor a modal layer.
+  class ModalFlag {
+   public:
+    explicit ModalFlag(Element& owner) : owner_(owner) {}
+    ModalFlag(const ModalFlag&) = delete;
+    ModalFlag& operator=(const ModalFlag&) = delete;
+    ModalFlag& operator=(bool on);
+    explicit operator bool() const { return on_; }
+
+   private:
+    Element& owner_;
+    bool on_ = false;
+    bool told_ = false;
+  };
   // A modal layer (a dialog's dimmed backdrop): while shown it keeps the pointer from every
   // button drawn before it, though not from the buttons drawn over it.
-  bool blocks_pointer = false;
+  ModalFlag blocks_pointer{*this};
+  // Whether this subtree, itself included, holds a button or an element that has been a modal
+  // layer: what a pointer can meet lies only in such subtrees.
+  bool holds_pointer_targets() const { return pointer_targets_ > 0; }
 
   bool shown = true;
   Vec2 position;
@@ -148,6 +167,8 @@ class Element {
     std::function<void()> frame_begins;
   };
   void moves_by_itself(OwnMotion motion);
+  // Counts this element among what a pointer can meet (a button does, as it is made).
+  void add_pointer_targets(int count);
   virtual void draw(Canvas& /*canvas*/, const Transform& /*global*/, Color /*tint*/) const {}
   // What is drawn over the children, once they are drawn.
   virtual void draw_over_children(Canvas& /*canvas*/, const Transform& /*global*/,
@@ -186,6 +207,7 @@ class Element {
   // How many elements of this subtree, itself included, move by themselves or have named
   // animations: listing them skips a subtree without any.
   int movers_ = 0;
+  int pointer_targets_ = 0;  // buttons and modal layers of this subtree, itself included
   mutable Movers movers_list_;
 };
 

@@ -12,24 +12,20 @@ struct Target {
   Rect area;  // on the screen
 };
 
-bool pressable_button(Element& element) {
-  const Button* button = element.as_button();
-  return button && button->enabled;
-}
-
 // Everything the pointer can meet on a shown element placed by `own`, the element included,
 // in drawing order: a later one is drawn over an earlier one. Each element is placed from its
 // parent's placing, as drawing places it.
 void collect_targets(Element& element, const Transform& own, std::vector<Target>& targets) {
   const Rect area = own.apply(Rect{0, 0, element.size.x, element.size.y});
   if (element.blocks_pointer) targets.push_back({nullptr, area});
-  if (pressable_button(element)) targets.push_back({element.as_button(), area});
+  if (Button* button = element.as_button(); button && button->enabled) {
+    targets.push_back({button, area});
+  }
   const Transform inner = element.child_transform(own);
   element.each_child_in_drawing_order([&inner, &targets](Element& child) {
-    // Most of what is shown is pictures and texts with nothing on them: nothing to place.
-    if (!child.shown) return;
-    if (child.children().empty() && !child.blocks_pointer && !pressable_button(child)) return;
-    collect_targets(child, child.local_transform().then(inner), targets);
+    if (child.shown && child.holds_pointer_targets()) {
+      collect_targets(child, child.local_transform().then(inner), targets);
+    }
   });
 }
 
@@ -60,6 +56,7 @@ Button* PointerInput::topmost_button(Element& root, Vec2 at) {
 std::vector<Button*> PointerInput::reachable_buttons(Element& root) {
   const std::vector<Target> targets = targets_of(root);
   std::vector<Button*> reachable;
+  reachable.reserve(targets.size());
   for (std::size_t i = 0; i < targets.size(); ++i) {
     if (!targets[i].button) continue;
     const Vec2 aim = middle(targets[i].area);
