@@ -37,10 +37,10 @@ Notice& ClipPlayer::ended(std::string_view name) {
   return found->second;
 }
 
-void ClipPlayer::advance(double dt) {
+void ClipPlayer::advance_playing(double dt) {
   const bool fresh = std::exchange(fresh_, false);
   frame_open_ = false;
-  if (!playing_ || fresh) return;
+  if (fresh) return;
   time_ += dt;
   const Clip& clip = *playing_;
   if (clip.loops) {

@@ -56,11 +56,18 @@ class ClipPlayer {
 
   // A clip played during a frame (by a flow that the frame resumed) first moves in the next.
   void begin_frame() { frame_open_ = true; }
-  void advance(double dt);
+  void advance(double dt) {
+    if (playing_) {
+      advance_playing(dt);
+    } else {
+      fresh_ = frame_open_ = false;
+    }
+  }
 
  private:
   void apply(const Clip& clip, double time);
   std::optional<double> time_left_if_awaited() const;
+  void advance_playing(double dt);
 
   Element& owner_;
   std::map<std::string, Clip, std::less<>> clips_;

@@ -157,14 +157,15 @@ void Element::begin_frame() {
 }
 
 void Element::tick(double dt) {
-  for (std::size_t i = 0; i < movers().all.size(); ++i) {
-    Element& mover = *movers_list_.all[i];
+  const std::vector<Element*>& all = movers().all;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    Element& mover = *all[i];
     if (mover.clips_) mover.clips_->advance(dt);
     if (mover.own_motion_) mover.own_motion_->update(dt);
     // A flow that a named animation's end resumed added what moves: the walk goes on after
     // this mover in the new order, as a walk down the tree would.
     if (!movers_list_.listed) {
-      const std::vector<Element*>& all = movers().all;
+      movers();
       i = static_cast<std::size_t>(std::find(all.begin(), all.end(), &mover) - all.begin());
     }
   }
