@@ -150,9 +150,11 @@ void Element::list_movers(Movers& into) const {
 
 void Element::begin_frame() {
   // Marking the start changes nothing of the scene: what moves stays as listed.
-  for (Element* mover : movers().marking_frames) {
-    if (mover->clips_) mover->clips_->begin_frame();
-    if (mover->own_motion_ && mover->own_motion_->frame_begins) mover->own_motion_->frame_begins();
+  const std::vector<Element*>& marking = movers().marking_frames;
+  for (std::size_t i = 0; i < marking.size(); ++i) {
+    Element& mover = *marking[i];
+    if (mover.clips_) mover.clips_->begin_frame();
+    if (mover.own_motion_ && mover.own_motion_->frame_begins) mover.own_motion_->frame_begins();
   }
 }
 
@@ -203,15 +205,5 @@ int Element::lowest_child_z() const {
   for (const auto& child : children_) lowest = std::min(lowest, child->z);
   return lowest;
 }
-
-std::vector<const Element*> Element::drawing_order() const {
-  std::vector<const Element*> order;
-  order.reserve(children_.size());
-  for (const auto& child : children_) order.push_back(child.get());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Element* a, const Element* b) { return a->z < b->z; });
-  return order;
-}
-
 
 }  // namespace murk

@@ -120,11 +120,9 @@ class Element {
   // nothing while none is playing.
   std::optional<double> next_clip_end() const;
   void draw_tree(Canvas& canvas, const Transform& parent, Color tint) const;
-  // Children in z order, and in the order they were added within one z.
-  std::vector<const Element*> drawing_order() const;
-  // Calls `visit` with each child in that order, without building the list: the children
-  // of each z in turn, lowest first, when they do not already stand in it. The visit must
-  // leave the children's z alone.
+  // Calls `visit` with each child in drawing order: in z order, and in the order they were
+  // added within one z. Children that do not stand in it already are visited one z at a
+  // time, lowest first, without building a list; the visit must leave their z alone.
   template <class Visit>
   void each_child_in_drawing_order(Visit visit) const {
     if (children_in_z_order()) {
