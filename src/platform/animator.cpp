@@ -58,11 +58,10 @@ Step Step::parallel(std::vector<Step> steps) {
 }
 
 Animation Animator::start(Step step) {
-  auto run = std::make_unique<Run>(
-      Run{next_id_++, std::move(step), std::make_shared<Animation::State>(), {}});
-  Animation handle(run->state);
+  auto run = std::make_shared<Run>(next_id_++, std::move(step));
+  Animation handle(std::shared_ptr<Animation::State>(run, &run->state));
   if (advance_step(*run, run->root, 0.0) >= 0.0) {
-    run->state->done = true;
+    run->state.done = true;
   } else {
     runs_.push_back(std::move(run));
   }
@@ -73,15 +72,15 @@ void Animator::advance(double dt) {
   const std::size_t count = std::min(movable_.value_or(runs_.size()), runs_.size());
   movable_.reset();
   for (std::size_t i = 0; i < count; ++i) {
-    if (advance_step(*runs_[i], runs_[i]->root, dt) >= 0.0) runs_[i]->state->done = true;
+    if (advance_step(*runs_[i], runs_[i]->root, dt) >= 0.0) runs_[i]->state.done = true;
   }
-  std::vector<std::shared_ptr<Animation::State>> finished = std::move(finished_room_);
+  std::vector<std::shared_ptr<Run>> finished = std::move(finished_room_);
   finished.clear();
-  std::erase_if(runs_, [&finished](const std::unique_ptr<Run>& run) {
-    if (run->state->done) finished.push_back(run->state);
-    return run->state->done;
+  std::erase_if(runs_, [&finished](const std::shared_ptr<Run>& run) {
+    if (run->state.done) finished.push_back(run);
+    return run->state.done;
   });
-  for (auto& state : finished) state->finished.emit();
+  for (auto& run : finished) run->state.finished.emit();
   finished.clear();
   finished_room_ = std::move(finished);
 }
@@ -89,7 +88,7 @@ void Animator::advance(double dt) {
 std::optional<double> Animator::next_end() const {
   std::optional<double> earliest;
   for (const auto& run : runs_) {
-    if (run->state->finished.watched()) earliest = sooner(earliest, time_left(run->root));
+    if (run->state.finished.watched()) earliest = sooner(earliest, time_left(run->root));
   }
   return earliest;
 }

@@ -98,10 +98,12 @@ class Animator {
 
  private:
   using Key = std::pair<const Element*, Property>;
+  // A started animation. Its handles share it, made in one piece with their state.
   struct Run {
+    Run(std::uint64_t run_id, Step step) : id(run_id), root(std::move(step)) {}
     std::uint64_t id;
     Step root;
-    std::shared_ptr<Animation::State> state;
+    Animation::State state;
     std::vector<Key> lost;  // properties a newer animation took over
   };
   // The animation that governs a property. Few properties move at once, so the claims are
@@ -124,10 +126,10 @@ class Animator {
 
   std::uint64_t next_id_ = 0;
   std::optional<std::size_t> movable_;
-  std::vector<std::unique_ptr<Run>> runs_;
+  std::vector<std::shared_ptr<Run>> runs_;
   std::vector<Claim> claims_;
-  // Room for the ends of a frame's animations, kept from frame to frame.
-  std::vector<std::shared_ptr<Animation::State>> finished_room_;
+  // Room for the animations that end in a frame, kept from frame to frame.
+  std::vector<std::shared_ptr<Run>> finished_room_;
 };
 
 }  // namespace murk
