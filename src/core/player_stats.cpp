@@ -120,10 +120,13 @@ void PlayerStats::init() {
   vitality_->text = std::to_string(Player.vitality);
   endurance_->text = std::to_string(Player.endurance);
 
-  weapon_->text = std::string(OreTable::ore_name[Player.current_weapon_ore]) + " " +
-                  std::string(WeaponTable::weapon_name[Player.current_weapon]);
-  armor_->text = std::string(OreTable::ore_name[Player.current_armor_ore]) + " " +
-                 std::string(ArmorTable::armor_name[Player.current_armor]);
+  // Written over the texts in the room they have: the stats are shown anew many times a level.
+  weapon_->text.assign(OreTable::ore_name[Player.current_weapon_ore])
+      .append(" ")
+      .append(WeaponTable::weapon_name[Player.current_weapon]);
+  armor_->text.assign(OreTable::ore_name[Player.current_armor_ore])
+      .append(" ")
+      .append(ArmorTable::armor_name[Player.current_armor]);
 
   attack_->text = std::to_string(attack_figure(Player));
   defense_->text = std::to_string(Player.defense);

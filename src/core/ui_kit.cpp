@@ -1,6 +1,9 @@
 #include "core/ui_kit.h"
 
+#include <charconv>
 #include <initializer_list>
+#include <iterator>
+#include <limits>
 #include <string>
 
 #include "platform/clip_player.h"
@@ -184,21 +187,43 @@ ProgressBar& bar(Element& parent, std::string name, std::string fill, Rect area)
 
 Label& bar_text(ProgressBar& bar) { return static_cast<Label&>(bar.at("Text")); }
 
+namespace {
+void append_figure(std::string& text, int value) {
+  char figures[std::numeric_limits<int>::digits10 + 2];  // every digit and a sign
+  text.append(figures, std::to_chars(figures, std::end(figures), value).ptr);
+}
+
+// "3/8" written over `text`, in the room it has: bars show new figures many times a level.
+void write_fraction(std::string& text, int current, int maximum) {
+  text.clear();
+  append_figure(text, current);
+  text += '/';
+  append_figure(text, maximum);
+}
+
+void show_points_on(ProgressBar& bar, Label& text, int current, int maximum) {
+  bar.value = current;
+  write_fraction(text.text, current, maximum);
+}
+}  // namespace
+
 std::string fraction_text(int current, int maximum) {
-  return std::to_string(current) + "/" + std::to_string(maximum);
+  std::string text;
+  write_fraction(text, current, maximum);
+  return text;
 }
 
 void show_points(ProgressBar& bar, int current, int maximum) {
-  bar.value = current;
-  bar_text(bar).text = fraction_text(current, maximum);
+  show_points_on(bar, bar_text(bar), current, maximum);
 }
 
 void redraw_points_bar(ProgressBar& bar, int current, int maximum) {
   const double width = BAR_PIXELS_PER_POINT * maximum;
+  Label& text = bar_text(bar);
   bar.set_width(width);
-  bar_text(bar).size.x = width;
+  text.size.x = width;
   bar.max = maximum;
-  show_points(bar, current, maximum);
+  show_points_on(bar, text, current, maximum);
   for (const auto& child : bar.children()) {
     if (auto* effect = dynamic_cast<ParticleEmitter*>(child.get())) effect->look.area.w = width;
   }

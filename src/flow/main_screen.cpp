@@ -81,8 +81,11 @@ void Main::build() {
   screen_shake_ = std::make_unique<ScreenShake>(room_stage_->camera(), services_.random);
   world_.every_frame.push_back([this](double dt) { screen_shake_->step(dt); });
   world_.every_frame.push_back([this](double) {
-    fps_label_->text =
-        "FPS: " + std::to_string(std::lround(services_.frame_rate.per_second()));
+    // The rate changes about once a second: the text is made only then.
+    const long fps = std::lround(services_.frame_rate.per_second());
+    if (fps == fps_shown_) return;
+    fps_shown_ = fps;
+    fps_label_->text = "FPS: " + std::to_string(fps);
   });
   world_.every_frame.push_back([this](double) {
     key_map_.caption_buttons(services_.host.keyboard_in_use());

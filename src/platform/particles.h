@@ -47,6 +47,7 @@ class ParticleEmitter : public Element {
 
  private:
   void update(double dt);
+  void update_emission(double dt);
   // A stretch of steady emission: one particle every 1 / rate s from `start` on, the first
   // when the share of a particle owed from the stretch before comes to a whole one.
   struct Stream {
