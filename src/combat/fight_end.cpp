@@ -79,13 +79,12 @@ Task Main::gain_xp_flow(int xp_gained) {
   ProgressBar& bar = player_stats_->xp_bar();
   Label& text = ui::bar_text(bar);
   Voice& sound = *progress;
-  Step award = Step::parallel({
+  Step award = Step::parallel(
       Step::to(bar, Property::VALUE, Player.xp, XP_SECONDS, Ease::QUADRATIC),
       Step::track([&text](double xp) { update_xp_label(static_cast<int>(xp), text); },
                   starting_xp, Player.xp, XP_SECONDS, Ease::QUADRATIC),
       Step::track([&sound](double pitch) { update_audio_pitch(pitch, sound); },
-                  PROGRESS_PITCH_FROM, PROGRESS_PITCH_TO, XP_SECONDS, Ease::QUADRATIC),
-  });
+                  PROGRESS_PITCH_FROM, PROGRESS_PITCH_TO, XP_SECONDS, Ease::QUADRATIC));
   co_await world_.animator.start(std::move(award));
   progress->stop();
   progress.reset();

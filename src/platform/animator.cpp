@@ -17,13 +17,13 @@ Step Step::to(Element& element, Property property, double target, double duratio
 }
 
 Step Step::move_to(Element& element, Vec2 target, double duration, Ease ease) {
-  return parallel({to(element, Property::X, target.x, duration, ease),
-                   to(element, Property::Y, target.y, duration, ease)});
+  return parallel(to(element, Property::X, target.x, duration, ease),
+                  to(element, Property::Y, target.y, duration, ease));
 }
 
 Step Step::scale_to(Element& element, Vec2 target, double duration, Ease ease) {
-  return parallel({to(element, Property::SCALE_X, target.x, duration, ease),
-                   to(element, Property::SCALE_Y, target.y, duration, ease)});
+  return parallel(to(element, Property::SCALE_X, target.x, duration, ease),
+                  to(element, Property::SCALE_Y, target.y, duration, ease));
 }
 
 Step Step::track(std::function<void(double)> apply, double from, double target, double duration,

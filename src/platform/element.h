@@ -15,6 +15,7 @@ namespace murk {
 
 class ClipPlayer;
 class Button;
+class ParticleEmitter;
 
 // The properties that animations can move. GREEN and BLUE are channels of the colour
 // multiplier, so that a named animation can flash an element red.
@@ -151,6 +152,7 @@ class Element {
   }
 
   virtual Button* as_button() { return nullptr; }
+  virtual ParticleEmitter* as_emitter() { return nullptr; }
 
   // Adds the asset paths of the pictures this element can show, in any of its states.
   virtual void list_pictures(std::vector<std::string>& /*paths*/) const {}

@@ -40,6 +40,7 @@ class ParticleEmitter : public Element {
     emitting = on;
     burst_sent_ = false;
   }
+  ParticleEmitter* as_emitter() override { return this; }
   void list_pictures(std::vector<std::string>& paths) const override;
 
  protected:
