@@ -200,15 +200,16 @@ ProgressBar& bar(Element& parent, std::string name, std::string_view fill, Rect 
 
 Label& bar_text(ProgressBar& bar) { return static_cast<Label&>(bar.at("Text")); }
 
+void write_fraction(std::string& text, int current, int maximum) {
+  write_text(text, {current, "/", maximum});
+}
+
 namespace {
 void show_points_on(ProgressBar& bar, Label& text, int current, int maximum) {
   bar.value = current;
-  // Over the text in the room it has: bars show new figures many times a level.
-  write_text(text.text, {current, "/", maximum});
+  write_fraction(text.text, current, maximum);
 }
 }  // namespace
-
-std::string fraction_text(int current, int maximum) { return joined_text({current, "/", maximum}); }
 
 void show_points(ProgressBar& bar, int current, int maximum) {
   show_points_on(bar, bar_text(bar), current, maximum);
