@@ -63,9 +63,9 @@ struct Offer {
   int room;
   int enemy;
 };
-Offer offer_shown(const Button& card) {
+Offer offer_shown(const Button& card, const std::array<std::string, EnemyTable::COUNT>& enemy_faces) {
   for (int enemy = 0; enemy < EnemyTable::COUNT; ++enemy) {
-    if (card.face == EnemyTable::button_image(enemy)) return {RoomTable::ENEMY, enemy};
+    if (card.face == enemy_faces[enemy]) return {RoomTable::ENEMY, enemy};
   }
   for (int room = 0; room < RoomTable::COUNT; ++room) {
     if (card.face == RoomTable::image[room]) return {room, 0};
@@ -119,7 +119,9 @@ int planned_attribute() {
 
 }  // namespace
 
-PlayerBot::PlayerBot(Driver& driver) : driver_(driver) {}
+PlayerBot::PlayerBot(Driver& driver) : driver_(driver) {
+  for (int enemy = 0; enemy < EnemyTable::COUNT; ++enemy) enemy_faces_[enemy] = EnemyTable::button_image(enemy);
+}
 
 void PlayerBot::new_run(Main& main) {
   Element& root = main.root();
@@ -194,7 +196,7 @@ Button* PlayerBot::offer_choice() {
 }
 
 double PlayerBot::offer_worth(const Button& card) const {
-  const Offer offer = offer_shown(card);
+  const Offer offer = offer_shown(card, enemy_faces_);
   const double hp_max = std::max(1, Player.hp_max);
   const double missing = std::max(0, Player.hp_max - Player.hp_current);
   switch (offer.room) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/autoplay.h"
+#include "core/tables.h"
 
 namespace murk {
 
@@ -55,6 +57,8 @@ class PlayerBot final : public Bot {
   Button* anvil_choice();
 
   Driver& driver_;
+  // The pictures of the enemies' offers, by enemy kind, to read an offer's enemy by.
+  std::array<std::string, EnemyTable::COUNT> enemy_faces_;
   Screen screen_;
   const std::vector<Button*>* reachable_ = nullptr;
 };

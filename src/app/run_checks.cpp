@@ -46,9 +46,12 @@ std::string levels(int from, int to) {
 const std::vector<Button*>& ReachableButtons::list() {
   if (known_) return buttons_;
   Element& root = driver_.main().root();
-  const Button* quits[] = {root.at("Victory/Quit").as_button(), root.at("MenuPanel/Quit").as_button()};
+  if (build_ != driver_.host().builds()) {
+    build_ = driver_.host().builds();
+    quits_ = {root.at("Victory/Quit").as_button(), root.at("MenuPanel/Quit").as_button()};
+  }
   buttons_ = PointerInput::reachable_buttons(root);
-  std::erase_if(buttons_, [&quits](const Button* b) { return b == quits[0] || b == quits[1]; });
+  std::erase_if(buttons_, [this](const Button* b) { return b == quits_[0] || b == quits_[1]; });
   known_ = true;
   return buttons_;
 }
@@ -164,10 +167,13 @@ std::optional<std::string> RunChecks::check_region(double now) {
 
 std::optional<std::string> RunChecks::check_way_on(double now, ReachableButtons& reachable) {
   if (now - last_way_on_ <= SIGHTINGS_APART && !reachable.known()) return std::nullopt;
-  const std::vector<Button*>& buttons = reachable.list();
-  const bool way_on = std::any_of(buttons.begin(), buttons.end(), [this](const Button* b) {
-    return std::find(ways_on_.begin(), ways_on_.end(), b) != ways_on_.end();
-  });
+  // A button that cannot be pressed at all is not reachable either: the search for the
+  // reachable ones is needed only when one of the ways on could be.
+  const bool way_on =
+      std::any_of(ways_on_.begin(), ways_on_.end(), [](const Button* b) { return b->pressable(); }) &&
+      std::any_of(reachable.list().begin(), reachable.list().end(), [this](const Button* b) {
+        return std::find(ways_on_.begin(), ways_on_.end(), b) != ways_on_.end();
+      });
   if (way_on || won()) {
     last_way_on_ = now;
     return std::nullopt;

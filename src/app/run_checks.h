@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@ class ReachableButtons {
   Driver& driver_;
   std::vector<Button*> buttons_;
   bool known_ = false;
+  std::uint64_t build_ = 0;                   // of the main screen the quits belong to
+  std::array<const Button*, 2> quits_{};
 };
 
 // What one step of play did: a press or a frame, and what came of it.

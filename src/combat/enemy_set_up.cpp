@@ -6,31 +6,33 @@
 #include "core/ui_kit.h"
 #include "flow/main_screen.h"
 #include "platform/clip_player.h"
+#include "platform/text_parts.h"
 
 namespace murk {
 
 namespace {
-std::string percent(int chance) { return std::to_string(chance) + "%"; }
+void write_percent(std::string& text, int chance) { write_text(text, {chance, "%"}); }
 }  // namespace
 
 Task Main::enemy_set_up() {
   const int kind = Enemy.current;
   player_stats_->init();
   combat_options_->init();
-  enemy_stats_->enemy_name().text = std::string(EnemyTable::enemy_name[kind]);
+  // The texts are written over in the room they have: a fight is set up at most levels.
+  write_text(enemy_stats_->enemy_name().text, {EnemyTable::enemy_name[kind]});
   for (int k = 0; k < RoomStage::ENEMY_EFFECTS; ++k) room_stage_->enemy_effect(k).shown = k == kind;
   Enemy.hp_current = EnemyTable::hp_max[kind];
   enemy_stats_->size_hp_bar(EnemyTable::hp_max[kind]);
-  enemy_stats_->attack().text = std::to_string(EnemyTable::attack[kind]);
-  enemy_stats_->defense().text = std::to_string(EnemyTable::defense[kind]);
-  enemy_stats_->damage().text = std::to_string(std::max(0, EnemyTable::attack[kind] - Player.defense));
-  enemy_stats_->hit().text = percent(EnemyTable::hit_chance[kind]);
-  enemy_stats_->crit().text = percent(EnemyTable::crit_chance[kind]);
+  write_text(enemy_stats_->attack().text, {EnemyTable::attack[kind]});
+  write_text(enemy_stats_->defense().text, {EnemyTable::defense[kind]});
+  write_text(enemy_stats_->damage().text, {std::max(0, EnemyTable::attack[kind] - Player.defense)});
+  write_percent(enemy_stats_->hit().text, EnemyTable::hit_chance[kind]);
+  write_percent(enemy_stats_->crit().text, EnemyTable::crit_chance[kind]);
   enemy_stats_->show();
   combat_options_->show();
 
   Image& sprite = room_stage_->enemy_sprite();
-  sprite.picture = EnemyTable::image(kind);
+  EnemyTable::write_image(sprite.picture, kind);
   sprite.clips().play("show");
   co_await enemy_sprite_settled();
   if (!sprite.clips().looping()) sprite.clips().play("idle");

@@ -8,6 +8,7 @@
 #include "flow/main_screen.h"
 #include "flow/transitions.h"
 #include "platform/animator.h"
+#include "platform/text_parts.h"
 
 namespace murk {
 
@@ -22,7 +23,7 @@ constexpr double PROGRESS_PITCH_TO = 0.05;
 constexpr const char* PROGRESS_SOUND = "assets/audio/level_up_progress.ogg";
 
 void update_xp_label(int updated_xp, Label& text) {
-  text.text = ui::fraction_text(updated_xp, Player.xp_to_next_level);
+  ui::write_fraction(text.text, updated_xp, Player.xp_to_next_level);
 }
 
 void update_audio_pitch(double pitch, Voice& sound) { sound.set_pitch(pitch); }
@@ -35,8 +36,8 @@ void Main::victory() {
   room_stage_->hide();
   fade_in(world_, *victory_);
   const int enemy = Enemy.current;
-  victory_->loot_xp().text = std::string(EnemyTable::enemy_name[enemy]) + " defeated: " +
-                             std::to_string(EnemyTable::xp[enemy]) + " XP gained!";
+  write_text(victory_->loot_xp().text,
+             {EnemyTable::enemy_name[enemy], " defeated: ", EnemyTable::xp[enemy], " XP gained!"});
   gain_xp(EnemyTable::xp[enemy]);
   Enemy.current = EnemyTable::GIANT_RAT;
 }
@@ -53,9 +54,9 @@ Task Main::death_flow() {
   combat_options_->hide();
   room_stage_->hide();
   fade_in(world_, *death_);
-  death_->message().text = "Killed by " + std::string(EnemyTable::enemy_name[Enemy.current]) +
-                           "...\n...on level " +
-                           std::string(GlobalState::roman_numeral[Global.current_level]) + ".";
+  write_text(death_->message().text,
+             {"Killed by ", EnemyTable::enemy_name[Enemy.current], "...\n...on level ",
+              GlobalState::roman_numeral[Global.current_level], "."});
 }
 
 void Main::gain_xp(int xp_gained) { world_.start(gain_xp_flow(xp_gained)); }
@@ -79,13 +80,12 @@ Task Main::gain_xp_flow(int xp_gained) {
   ProgressBar& bar = player_stats_->xp_bar();
   Label& text = ui::bar_text(bar);
   Voice& sound = *progress;
-  Step award = Step::parallel({
+  Step award = Step::parallel(
       Step::to(bar, Property::VALUE, Player.xp, XP_SECONDS, Ease::QUADRATIC),
       Step::track([&text](double xp) { update_xp_label(static_cast<int>(xp), text); },
                   starting_xp, Player.xp, XP_SECONDS, Ease::QUADRATIC),
       Step::track([&sound](double pitch) { update_audio_pitch(pitch, sound); },
-                  PROGRESS_PITCH_FROM, PROGRESS_PITCH_TO, XP_SECONDS, Ease::QUADRATIC),
-  });
+                  PROGRESS_PITCH_FROM, PROGRESS_PITCH_TO, XP_SECONDS, Ease::QUADRATIC));
   co_await world_.animator.start(std::move(award));
   progress->stop();
   progress.reset();

@@ -5,6 +5,7 @@
 #include "core/derived_stats.h"
 #include "core/records.h"
 #include "core/ui_kit.h"
+#include "platform/text_parts.h"
 
 namespace murk {
 
@@ -33,7 +34,7 @@ PlayerStats::PlayerStats() : Element("PlayerStats") {
 }
 
 Label& PlayerStats::stat_row(const char* name, const char* caption, double y) {
-  ui::label(*this, std::string(name) + "Caption", caption, {layout::LEFT, y, 150, layout::ROW},
+  ui::label(*this, joined_text({name, "Caption"}), caption, {layout::LEFT, y, 150, layout::ROW},
             ui::BODY * 0.9, Align::LEFT, ui::DIM_BONE);
   return ui::label(*this, name, "", {layout::VALUE_X, y, layout::VALUE_W, layout::ROW},
                    ui::BODY * 0.9, Align::RIGHT, ui::BONE, true);
@@ -56,7 +57,7 @@ void PlayerStats::build_column() {
   endurance_ = &stat_row("Endurance", "Endurance", next(1.3));
 
   auto equipment = [this, &next](const char* name, const char* caption) {
-    ui::label(*this, std::string(name) + "Caption", caption,
+    ui::label(*this, joined_text({name, "Caption"}), caption,
               {layout::LEFT, next(0.8), 280, layout::ROW}, ui::SMALL, Align::LEFT, ui::DIM_BONE);
     return &ui::label(*this, name, "", {layout::LEFT, next(), 284, layout::ROW}, ui::BODY * 0.9,
                       Align::LEFT, ui::GOLD, true);
@@ -85,7 +86,7 @@ void PlayerStats::build_column() {
 
 void PlayerStats::build_bars() {
   auto make = [this](const char* name, const char* caption, const char* fill, double y) {
-    ui::label(*this, std::string(name) + "Caption", caption,
+    ui::label(*this, joined_text({name, "Caption"}), caption,
               {layout::CAPTION_LEFT, y + 4, layout::CAPTION_WIDTH, layout::BAR_HEIGHT}, ui::BODY,
               Align::LEFT, ui::DIM_BONE);
     ProgressBar& made = ui::bar(*this, name, fill, {layout::BAR_LEFT, y, 60, layout::BAR_HEIGHT});
@@ -107,7 +108,9 @@ void PlayerStats::build_bars() {
 void PlayerStats::init() {
   refresh_derived_stats(Player, EnemyTable::defense[Enemy.current]);
 
-  level_->text = "Level: " + std::to_string(Player.level);
+  // The texts are written over in the room they have: the stats are shown anew many times a
+  // level.
+  write_text(level_->text, {"Level: ", Player.level});
 
   xp_bar_->max = Player.xp_to_next_level;
   ui::show_points(*xp_bar_, Player.xp, Player.xp_to_next_level);
@@ -115,19 +118,19 @@ void PlayerStats::init() {
   ui::redraw_points_bar(*hp_bar_, Player.hp_current, Player.hp_max);
   ui::redraw_points_bar(*stamina_bar_, Player.stamina_current, Player.stamina_max);
 
-  strength_->text = std::to_string(Player.strength);
-  dexterity_->text = std::to_string(Player.dexterity);
-  vitality_->text = std::to_string(Player.vitality);
-  endurance_->text = std::to_string(Player.endurance);
+  write_text(strength_->text, {Player.strength});
+  write_text(dexterity_->text, {Player.dexterity});
+  write_text(vitality_->text, {Player.vitality});
+  write_text(endurance_->text, {Player.endurance});
 
-  weapon_->text = std::string(OreTable::ore_name[Player.current_weapon_ore]) + " " +
-                  std::string(WeaponTable::weapon_name[Player.current_weapon]);
-  armor_->text = std::string(OreTable::ore_name[Player.current_armor_ore]) + " " +
-                 std::string(ArmorTable::armor_name[Player.current_armor]);
+  write_text(weapon_->text, {OreTable::ore_name[Player.current_weapon_ore], " ",
+                             WeaponTable::weapon_name[Player.current_weapon]});
+  write_text(armor_->text, {OreTable::ore_name[Player.current_armor_ore], " ",
+                            ArmorTable::armor_name[Player.current_armor]});
 
-  attack_->text = std::to_string(attack_figure(Player));
-  defense_->text = std::to_string(Player.defense);
-  damage_->text = std::to_string(Player.damage);
+  write_text(attack_->text, {attack_figure(Player)});
+  write_text(defense_->text, {Player.defense});
+  write_text(damage_->text, {Player.damage});
   show_chances(Player.hit_chance, Player.crit_chance);
 }
 
@@ -136,8 +139,8 @@ void PlayerStats::show_chances(int hit_chance, int crit_chance) {
   show_crit_chance(crit_chance);
 }
 
-void PlayerStats::show_hit_chance(int chance) { hit_->text = std::to_string(chance) + "%"; }
+void PlayerStats::show_hit_chance(int chance) { write_text(hit_->text, {chance, "%"}); }
 
-void PlayerStats::show_crit_chance(int chance) { crit_->text = std::to_string(chance) + "%"; }
+void PlayerStats::show_crit_chance(int chance) { write_text(crit_->text, {chance, "%"}); }
 
 }  // namespace murk

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_parts.h"
+
 namespace murk {
 
 class Random;
@@ -48,10 +50,23 @@ struct EnemyTable {
       "death_ice.ogg",       "death_ice.ogg",       "death_ice.ogg",      "death_kraken.ogg",
       "death_kraken.ogg",    "death_kraken.ogg"};
 
-  // The full picture on the room stage, and the small one on an offer button.
-  static std::string image(int kind) { return "assets/enemies/" + std::string(picture_file[kind]); }
+  // The full picture on the room stage, and the small one on an offer button; the writers
+  // put them over a path in the room it has.
+  static void write_image(std::string& path, int kind) {
+    write_text(path, {"assets/enemies/", picture_file[kind]});
+  }
+  static void write_button_image(std::string& path, int kind) {
+    write_text(path, {"assets/enemies/button/", picture_file[kind]});
+  }
+  static std::string image(int kind) {
+    std::string path;
+    write_image(path, kind);
+    return path;
+  }
   static std::string button_image(int kind) {
-    return "assets/enemies/button/" + std::string(picture_file[kind]);
+    std::string path;
+    write_button_image(path, kind);
+    return path;
   }
 
   // The boss that guards the last level of each region, by region number (entry 0 unused).

@@ -2,9 +2,11 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/clip_player.h"
 #include "platform/particles.h"
+#include "platform/text_parts.h"
 
 namespace murk::ui {
 
@@ -42,16 +44,26 @@ Label& label(Element& parent, std::string name, std::string text, Rect area, dou
 }
 
 namespace {
+// The interface picture of a look in one of its states ("" for the normal one, "-hover"),
+// written over `path` in the room it has.
+void write_picture(std::string& path, std::string_view look, std::string_view state) {
+  write_text(path, {"assets/ui/", look, state, ".webp"});
+}
+
 // The looks of a button drawn from the interface pictures `<look>`, `<look>-hover`,
 // `<look>-pressed` and, where it can be disabled, `<look>-disabled`.
-ButtonLooks picture_looks(const std::string& look, double margin, bool can_be_disabled) {
-  const std::string base = "assets/ui/" + look;
-  return ButtonLooks{base + ".webp", base + "-hover.webp", base + "-pressed.webp",
-                     can_be_disabled ? base + "-disabled.webp" : "", margin};
+ButtonLooks picture_looks(std::string_view look, double margin, bool can_be_disabled) {
+  ButtonLooks looks;
+  write_picture(looks.normal, look, "");
+  write_picture(looks.hover, look, "-hover");
+  write_picture(looks.pressed, look, "-pressed");
+  if (can_be_disabled) write_picture(looks.disabled, look, "-disabled");
+  looks.slice_margin = margin;
+  return looks;
 }
 
 template <class B = Button>
-B& picture_button(Element& parent, std::string name, const std::string& look, Rect area,
+B& picture_button(Element& parent, std::string name, std::string_view look, Rect area,
                   double margin, bool can_be_disabled) {
   return place(parent.add<B>(std::move(name), picture_looks(look, margin, can_be_disabled),
                              Vec2{area.w, area.h}),
@@ -80,10 +92,10 @@ Button& text_button(Element& parent, std::string name, std::string caption, Rect
   return button;
 }
 
-Button& round_button(Element& parent, std::string name, std::string glyph, Rect area) {
+Button& round_button(Element& parent, std::string name, std::string_view glyph, Rect area) {
   Button& button = picture_button(parent, std::move(name), "round-button", area, 0.0, false);
   const double inset = area.w * 0.2;
-  button.add<Image>("Glyph", "assets/ui/" + glyph + ".webp",
+  button.add<Image>("Glyph", joined_text({"assets/ui/", glyph, ".webp"}),
                     Vec2{area.w - 2 * inset, area.h - 2 * inset})
       .position = {inset, inset};
   return button;
@@ -146,8 +158,8 @@ PointRow point_row(Element& parent, std::string name, std::string title, Rect ar
 Label& point_counter(Element& parent, std::string name, std::string caption, Rect area) {
   constexpr double INSET = 44;
   const double caption_width = area.w * 0.62;
-  panel(parent, name + "Plaque", area);
-  label(parent, name + "Caption", std::move(caption),
+  panel(parent, joined_text({name, "Plaque"}), area);
+  label(parent, joined_text({name, "Caption"}), std::move(caption),
         {area.x + INSET, area.y + (area.h - BODY * 1.25) / 2, caption_width - INSET, BODY * 1.25},
         BODY, Align::LEFT, DIM_BONE);
   constexpr double NUMBER = BANNER * 0.85;
@@ -166,14 +178,18 @@ Button& tab_button(Element& parent, std::string name, std::string caption, Rect 
 
 // The open tab keeps its lit look under the pointer too: pressing it changes nothing.
 void show_tab_open(Button& tab, bool open) {
-  tab.looks = picture_looks("tab", BUTTON_MARGIN, false);
-  if (open) tab.looks.normal = tab.looks.hover = tab.looks.pressed = "assets/ui/tab-open.webp";
+  auto show = [open](std::string& path, std::string_view state) {
+    write_picture(path, open ? "tab-open" : "tab", open ? "" : state);
+  };
+  show(tab.looks.normal, "");
+  show(tab.looks.hover, "-hover");
+  show(tab.looks.pressed, "-pressed");
   tab.text_color = open ? GOLD : DIM_BONE;
 }
 
-ProgressBar& bar(Element& parent, std::string name, std::string fill, Rect area) {
+ProgressBar& bar(Element& parent, std::string name, std::string_view fill, Rect area) {
   ProgressBar& made = place(parent.add<ProgressBar>(std::move(name), "assets/ui/bar-back.webp",
-                                                    "assets/ui/" + fill + ".webp", area.w, area.h,
+                                                    joined_text({"assets/ui/", fill, ".webp"}), area.w, area.h,
                                                     BAR_MARGIN),
                             area);
   made.add<Label>("Text", "", TextStyle{area.h * 0.72, true, Align::CENTER, true},
@@ -184,23 +200,30 @@ ProgressBar& bar(Element& parent, std::string name, std::string fill, Rect area)
 
 Label& bar_text(ProgressBar& bar) { return static_cast<Label&>(bar.at("Text")); }
 
-std::string fraction_text(int current, int maximum) {
-  return std::to_string(current) + "/" + std::to_string(maximum);
+void write_fraction(std::string& text, int current, int maximum) {
+  write_text(text, {current, "/", maximum});
 }
 
-void show_points(ProgressBar& bar, int current, int maximum) {
+namespace {
+void show_points_on(ProgressBar& bar, Label& text, int current, int maximum) {
   bar.value = current;
-  bar_text(bar).text = fraction_text(current, maximum);
+  write_fraction(text.text, current, maximum);
+}
+}  // namespace
+
+void show_points(ProgressBar& bar, int current, int maximum) {
+  show_points_on(bar, bar_text(bar), current, maximum);
 }
 
 void redraw_points_bar(ProgressBar& bar, int current, int maximum) {
   const double width = BAR_PIXELS_PER_POINT * maximum;
+  Label& text = bar_text(bar);
   bar.set_width(width);
-  bar_text(bar).size.x = width;
+  text.size.x = width;
   bar.max = maximum;
-  show_points(bar, current, maximum);
+  show_points_on(bar, text, current, maximum);
   for (const auto& child : bar.children()) {
-    if (auto* effect = dynamic_cast<ParticleEmitter*>(child.get())) effect->look.area.w = width;
+    if (ParticleEmitter* effect = child->as_emitter()) effect->look.area.w = width;
   }
 }
 

@@ -2,6 +2,7 @@
 // The game's look, shared by every screen: colours, type sizes, and the panels, buttons and
 // bars built from the interface pictures.
 #include <string>
+#include <string_view>
 
 #include "platform/button.h"
 #include "platform/image.h"
@@ -33,7 +34,7 @@ Image& dim(Element& parent, std::string name);
 Label& label(Element& parent, std::string name, std::string text, Rect area, double size,
              Align align = Align::LEFT, Color color = BONE, bool bold = false);
 Button& text_button(Element& parent, std::string name, std::string caption, Rect area);
-Button& round_button(Element& parent, std::string name, std::string glyph, Rect area);
+Button& round_button(Element& parent, std::string name, std::string_view glyph, Rect area);
 Button& card(Element& parent, std::string name, Rect area);
 // A screen shown over the others: a dimmed backdrop and a centred panel of `panel` size.
 // Children are placed in screen coordinates.
@@ -61,10 +62,11 @@ Label& point_counter(Element& parent, std::string name, std::string caption, Rec
 Button& tab_button(Element& parent, std::string name, std::string caption, Rect area);
 void show_tab_open(Button& tab, bool open);
 // A bar and its `Text` label laid over it, as wide as the bar.
-ProgressBar& bar(Element& parent, std::string name, std::string fill, Rect area);
+ProgressBar& bar(Element& parent, std::string name, std::string_view fill, Rect area);
 Label& bar_text(ProgressBar& bar);
-// "3/8": a current value over its maximum or requirement.
-std::string fraction_text(int current, int maximum);
+// "3/8", a current value over its maximum or requirement, written over `text` in the room it
+// has: bars show new figures many times a level.
+void write_fraction(std::string& text, int current, int maximum);
 // Redraws an HP or stamina bar: 15 pixels wide per point of `maximum`, its text as wide,
 // filled to `current`, and the effects it carries spread over its new width.
 void redraw_points_bar(ProgressBar& bar, int current, int maximum);

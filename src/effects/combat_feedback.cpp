@@ -1,6 +1,8 @@
 #include "effects/combat_feedback.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/animator.h"
 
@@ -25,6 +27,7 @@ constexpr double NUMBER_SECONDS = 2.0;
 void show_damage(World& world, Element& element) {
   const double x0 = element.position.x;
   std::vector<Step> moves;
+  moves.reserve(std::size(JOLT));
   for (const JoltMove& move : JOLT) {
     moves.push_back(Step::to(element, Property::X, x0 + move.offset, move.seconds, Ease::CUBIC));
   }
@@ -36,11 +39,10 @@ void scale_label(World& world, Label& label, Vec2 rest) {
   label.position = rest;
   label.set_opacity(1.0);
   label.show();
-  world.animator.start(Step::parallel({
+  world.animator.start(Step::parallel(
       Step::scale_to(label, {FLASH_SCALE, FLASH_SCALE}, FLASH_SECONDS, Ease::CUBIC),
       Step::move_to(label, rest - Vec2{FLASH_DRIFT, FLASH_DRIFT}, FLASH_SECONDS, Ease::CUBIC),
-      Step::to(label, Property::OPACITY, 0.0, FLASH_SECONDS, Ease::CUBIC),
-  }));
+      Step::to(label, Property::OPACITY, 0.0, FLASH_SECONDS, Ease::CUBIC)));
 }
 
 void show_damage_number(World& world, Label& number, int damage) {
@@ -48,10 +50,9 @@ void show_damage_number(World& world, Label& number, int damage) {
   number.text = std::to_string(damage);
   number.set_opacity(1.0);
   number.show();
-  world.animator.start(Step::parallel({
+  world.animator.start(Step::parallel(
       Step::to(number, Property::Y, NUMBER_START_Y - NUMBER_RISE, NUMBER_SECONDS, Ease::QUINTIC),
-      Step::to(number, Property::OPACITY, 0.0, NUMBER_SECONDS, Ease::QUINTIC),
-  }));
+      Step::to(number, Property::OPACITY, 0.0, NUMBER_SECONDS, Ease::QUINTIC)));
 }
 
 }  // namespace murk

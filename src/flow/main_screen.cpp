@@ -10,6 +10,7 @@
 #include "flow/transitions.h"
 #include "platform/clip_player.h"
 #include "platform/image.h"
+#include "platform/text_parts.h"
 
 namespace murk {
 
@@ -81,8 +82,11 @@ void Main::build() {
   screen_shake_ = std::make_unique<ScreenShake>(room_stage_->camera(), services_.random);
   world_.every_frame.push_back([this](double dt) { screen_shake_->step(dt); });
   world_.every_frame.push_back([this](double) {
-    fps_label_->text =
-        "FPS: " + std::to_string(std::lround(services_.frame_rate.per_second()));
+    // The rate changes about once a second: the text is made only then.
+    const long fps = std::lround(services_.frame_rate.per_second());
+    if (fps == fps_shown_) return;
+    fps_shown_ = fps;
+    fps_label_->text = "FPS: " + std::to_string(fps);
   });
   world_.every_frame.push_back([this](double) {
     key_map_.caption_buttons(services_.host.keyboard_in_use());
@@ -147,7 +151,7 @@ Task Main::start_up() {
   room_choice_->init();
   init();
   co_await world_.clock.seconds(START_UP_PAUSE);
-  alert_->text = "Entering\n" + std::string(GlobalState::region_name[Global.current_region]);
+  write_text(alert_->text, {"Entering\n", GlobalState::region_name[Global.current_region]});
   co_await animate_label(GlobalState::UP);
   show_room_choice();
 }
@@ -178,9 +182,8 @@ void Main::show_damage_number(int damage) {
 
 void Main::update_level_label() {
   const int last_digit = Global.current_level % 10;
-  level_label_->text = std::string(GlobalState::region_name[Global.current_region]) + " - Level " +
-                       std::to_string(Global.current_region) + "-" +
-                       (last_digit == 0 ? "10" : std::to_string(last_digit));
+  write_text(level_label_->text, {GlobalState::region_name[Global.current_region], " - Level ",
+                                  Global.current_region, "-", last_digit == 0 ? 10 : last_digit});
 }
 
 void Main::init() {
@@ -214,12 +217,12 @@ Task Main::descend_flow() {
   // The region belongs to the level this descent reached: another descent may have gone on
   // down while this one's banner played.
   const int reached = Global.current_level;
-  alert_->text = "Descending to\nLevel " + std::string(GlobalState::roman_numeral[reached]);
+  write_text(alert_->text, {"Descending to\nLevel ", GlobalState::roman_numeral[reached]});
   co_await animate_label(GlobalState::DOWN);
 
   if (const int region = region_starting_at(reached)) {
     Global.current_region = region;
-    alert_->text = "Entering\n" + std::string(GlobalState::region_name[region]);
+    write_text(alert_->text, {"Entering\n", GlobalState::region_name[region]});
     co_await animate_label(GlobalState::UP);
   }
 

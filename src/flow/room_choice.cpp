@@ -119,10 +119,15 @@ int RoomChoice::get_room_type() {
 void RoomChoice::show_offer(int index, int kind, int enemy) {
   const bool is_enemy = kind == RoomTable::ENEMY;
   offer_enemies_[index] = enemy;
-  offers_[index]->face =
-      is_enemy ? EnemyTable::button_image(enemy) : std::string(RoomTable::image[kind]);
-  captions_[index]->text =
-      is_enemy ? std::string(EnemyTable::enemy_name[enemy]) : layout::ROOM_CAPTION[kind];
+  // Over the face and the caption in the room they have: the offers change at every level.
+  std::string& face = offers_[index]->face;
+  if (is_enemy) {
+    EnemyTable::write_button_image(face, enemy);
+  } else {
+    write_text(face, {RoomTable::image[kind]});
+  }
+  write_text(captions_[index]->text,
+             {is_enemy ? EnemyTable::enemy_name[enemy] : layout::ROOM_CAPTION[kind]});
 }
 
 void RoomChoice::init() {

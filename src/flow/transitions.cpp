@@ -5,6 +5,7 @@
 
 #include "core/tables.h"
 #include "platform/animator.h"
+#include "platform/text_parts.h"
 
 namespace murk {
 
@@ -34,7 +35,7 @@ Task fade_out(World& world, Element& element) {
 }
 
 void play_audio(Audio& audio, std::string_view name) {
-  audio.play_one_shot("assets/audio/" + std::string(name));
+  audio.play_one_shot(joined_text({"assets/audio/", name}));
 }
 
 Task animate_label(World& world, Element& label, int direction) {
@@ -46,18 +47,12 @@ Task animate_label(World& world, Element& label, int direction) {
   label.show();
 
   constexpr Ease EASE = Ease::QUARTIC;
-  // Built before the wait: g++ 12 cannot hold an initializer list inside a co_await.
-  Step banner = Step::sequence({
-      Step::parallel({
-          Step::to(label, Property::Y, start.y + travel, BANNER_MOVE_SECONDS, EASE),
-          Step::to(label, Property::OPACITY, 1.0, BANNER_STEP_SECONDS, EASE),
-      }),
+  Step banner = Step::sequence(
+      Step::parallel(Step::to(label, Property::Y, start.y + travel, BANNER_MOVE_SECONDS, EASE),
+                     Step::to(label, Property::OPACITY, 1.0, BANNER_STEP_SECONDS, EASE)),
       Step::hold(label, Property::OPACITY, 1.0, BANNER_STEP_SECONDS),
-      Step::parallel({
-          Step::to(label, Property::Y, start.y + 2 * travel, BANNER_MOVE_SECONDS, EASE),
-          Step::to(label, Property::OPACITY, 0.0, BANNER_STEP_SECONDS, EASE),
-      }),
-  });
+      Step::parallel(Step::to(label, Property::Y, start.y + 2 * travel, BANNER_MOVE_SECONDS, EASE),
+                     Step::to(label, Property::OPACITY, 0.0, BANNER_STEP_SECONDS, EASE)));
   co_await world.animator.start(std::move(banner));
   label.position = start;
   label.hide();

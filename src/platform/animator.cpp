@@ -17,13 +17,13 @@ Step Step::to(Element& element, Property property, double target, double duratio
 }
 
 Step Step::move_to(Element& element, Vec2 target, double duration, Ease ease) {
-  return parallel({to(element, Property::X, target.x, duration, ease),
-                   to(element, Property::Y, target.y, duration, ease)});
+  return parallel(to(element, Property::X, target.x, duration, ease),
+                  to(element, Property::Y, target.y, duration, ease));
 }
 
 Step Step::scale_to(Element& element, Vec2 target, double duration, Ease ease) {
-  return parallel({to(element, Property::SCALE_X, target.x, duration, ease),
-                   to(element, Property::SCALE_Y, target.y, duration, ease)});
+  return parallel(to(element, Property::SCALE_X, target.x, duration, ease),
+                  to(element, Property::SCALE_Y, target.y, duration, ease));
 }
 
 Step Step::track(std::function<void(double)> apply, double from, double target, double duration,
@@ -58,11 +58,10 @@ Step Step::parallel(std::vector<Step> steps) {
 }
 
 Animation Animator::start(Step step) {
-  auto run = std::make_unique<Run>(
-      Run{next_id_++, std::move(step), std::make_shared<Animation::State>(), {}});
-  Animation handle(run->state);
+  auto run = std::make_shared<Run>(next_id_++, std::move(step));
+  Animation handle(std::shared_ptr<Animation::State>(run, &run->state));
   if (advance_step(*run, run->root, 0.0) >= 0.0) {
-    run->state->done = true;
+    run->state.done = true;
   } else {
     runs_.push_back(std::move(run));
   }
@@ -73,20 +72,23 @@ void Animator::advance(double dt) {
   const std::size_t count = std::min(movable_.value_or(runs_.size()), runs_.size());
   movable_.reset();
   for (std::size_t i = 0; i < count; ++i) {
-    if (advance_step(*runs_[i], runs_[i]->root, dt) >= 0.0) runs_[i]->state->done = true;
+    if (advance_step(*runs_[i], runs_[i]->root, dt) >= 0.0) runs_[i]->state.done = true;
   }
-  std::vector<std::shared_ptr<Animation::State>> finished;
-  std::erase_if(runs_, [&finished](const std::unique_ptr<Run>& run) {
-    if (run->state->done) finished.push_back(run->state);
-    return run->state->done;
+  std::vector<std::shared_ptr<Run>> finished = std::move(finished_room_);
+  finished.clear();
+  std::erase_if(runs_, [&finished](const std::shared_ptr<Run>& run) {
+    if (run->state.done) finished.push_back(run);
+    return run->state.done;
   });
-  for (auto& state : finished) state->finished.emit();
+  for (auto& run : finished) run->state.finished.emit();
+  finished.clear();
+  finished_room_ = std::move(finished);
 }
 
 std::optional<double> Animator::next_end() const {
   std::optional<double> earliest;
   for (const auto& run : runs_) {
-    if (run->state->finished.watched()) earliest = sooner(earliest, time_left(run->root));
+    if (run->state.finished.watched()) earliest = sooner(earliest, time_left(run->root));
   }
   return earliest;
 }
@@ -116,31 +118,44 @@ double Animator::eased_value(const Step& step, double t) {
   return step.from_ + (step.target_ - step.from_) * ease_out(step.ease_, t);
 }
 
+std::vector<Animator::Claim>::iterator Animator::claim_on(const Key& key) {
+  return std::find_if(claims_.begin(), claims_.end(), [&key](const Claim& c) { return c.key == key; });
+}
+
+void Animator::lose(Run& run, const Key& key) {
+  if (std::find(run.lost.begin(), run.lost.end(), key) == run.lost.end()) run.lost.push_back(key);
+}
+
 void Animator::begin_property(Run& run, Step& step) {
   if (step.capture_from_) step.from_ = step.element_->get(step.property_);
   const Key key{step.element_, step.property_};
-  if (run.lost.count(key)) return;
-  auto [claim, fresh] = claims_.try_emplace(key, run.id);
-  if (fresh || claim->second < run.id) {
-    claim->second = run.id;
-  } else if (claim->second > run.id) {
-    run.lost.insert(key);
+  if (std::find(run.lost.begin(), run.lost.end(), key) != run.lost.end()) return;
+  auto claim = claim_on(key);
+  if (claim == claims_.end()) {
+    claims_.push_back({key, run.id});
+  } else if (claim->run < run.id) {
+    claim->run = run.id;
+  } else if (claim->run > run.id) {
+    lose(run, key);
   }
 }
 
 void Animator::apply_property(Run& run, Step& step, double t) {
   const Key key{step.element_, step.property_};
-  auto claim = claims_.find(key);
-  if (claim == claims_.end() || claim->second != run.id) {
-    run.lost.insert(key);
+  auto claim = claim_on(key);
+  if (claim == claims_.end() || claim->run != run.id) {
+    lose(run, key);
     return;
   }
   step.element_->set(step.property_, eased_value(step, t));
 }
 
 void Animator::release_claims(const Run& run, const Step& step) {
-  auto claim = claims_.find(Key{step.element_, step.property_});
-  if (claim != claims_.end() && claim->second == run.id) claims_.erase(claim);
+  auto claim = claim_on(Key{step.element_, step.property_});
+  if (claim != claims_.end() && claim->run == run.id) {
+    *claim = claims_.back();
+    claims_.pop_back();
+  }
 }
 
 double Animator::advance_step(Run& run, Step& step, double dt) {

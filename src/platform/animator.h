@@ -1,10 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <optional>
-#include <set>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,11 +28,28 @@ class Step {
   static Step wait(double duration);
   static Step sequence(std::vector<Step> steps);
   static Step parallel(std::vector<Step> steps);
+  // The same with the steps written out in place: they are moved into the group, where the
+  // elements of a braced list could only be copied.
+  template <class... Steps>
+  static Step sequence(Step first, Steps... rest) {
+    return sequence(listed(std::move(first), std::move(rest)...));
+  }
+  template <class... Steps>
+  static Step parallel(Step first, Steps... rest) {
+    return parallel(listed(std::move(first), std::move(rest)...));
+  }
 
  private:
   friend class Animator;
   enum class Kind { PROPERTY, TRACK, WAIT, SEQUENCE, PARALLEL };
   Step(Kind kind, double duration) : kind_(kind), duration_(duration) {}
+  template <class... Steps>
+  static std::vector<Step> listed(Steps... steps) {
+    std::vector<Step> list;
+    list.reserve(sizeof...(steps));
+    (list.push_back(std::move(steps)), ...);
+    return list;
+  }
 
   Kind kind_;
   double duration_ = 0.0;
@@ -100,11 +115,19 @@ class Animator {
 
  private:
   using Key = std::pair<const Element*, Property>;
+  // A started animation. Its handles share it, made in one piece with their state.
   struct Run {
+    Run(std::uint64_t run_id, Step step) : id(run_id), root(std::move(step)) {}
     std::uint64_t id;
     Step root;
-    std::shared_ptr<Animation::State> state;
-    std::set<Key> lost;  // properties a newer animation took over
+    Animation::State state;
+    std::vector<Key> lost;  // properties a newer animation took over
+  };
+  // The animation that governs a property. Few properties move at once, so the claims are
+  // looked through in turn, and a claim costs no allocation of its own.
+  struct Claim {
+    Key key;
+    std::uint64_t run;
   };
 
   // Returns the time left over after the step ended within `dt`, or -1 while it runs on.
@@ -115,11 +138,15 @@ class Animator {
   void begin_property(Run& run, Step& step);
   void apply_property(Run& run, Step& step, double t);
   void release_claims(const Run& run, const Step& step);
+  std::vector<Claim>::iterator claim_on(const Key& key);
+  static void lose(Run& run, const Key& key);
 
   std::uint64_t next_id_ = 0;
   std::optional<std::size_t> movable_;
-  std::vector<std::unique_ptr<Run>> runs_;
-  std::map<Key, std::uint64_t> claims_;
+  std::vector<std::shared_ptr<Run>> runs_;
+  std::vector<Claim> claims_;
+  // Room for the animations that end in a frame, kept from frame to frame.
+  std::vector<std::shared_ptr<Run>> finished_room_;
 };
 
 }  // namespace murk

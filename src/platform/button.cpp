@@ -22,6 +22,7 @@ constexpr Color KEY_RIM_GOLD{1.0, 0.88, 0.54, 0.6};
 Button::Button(std::string name, ButtonLooks button_looks, Vec2 button_size)
     : Element(std::move(name)), looks(std::move(button_looks)) {
   size = button_size;
+  add_pointer_targets(1);
 }
 
 bool Button::press() {

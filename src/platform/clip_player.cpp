@@ -25,8 +25,7 @@ void ClipPlayer::play(std::string_view name) {
   if (replacing) changed.emit();
 }
 
-std::optional<double> ClipPlayer::time_left() const {
-  if (!playing_ || playing_->loops) return std::nullopt;
+std::optional<double> ClipPlayer::time_left_if_awaited() const {
   const auto ended = ended_.find(last_played_);
   if (!changed.watched() && (ended == ended_.end() || !ended->second.watched())) return std::nullopt;
   return std::max(0.0, playing_->length - time_);
@@ -38,10 +37,10 @@ Notice& ClipPlayer::ended(std::string_view name) {
   return found->second;
 }
 
-void ClipPlayer::advance(double dt) {
+void ClipPlayer::advance_playing(double dt) {
   const bool fresh = std::exchange(fresh_, false);
   frame_open_ = false;
-  if (!playing_ || fresh) return;
+  if (fresh) return;
   time_ += dt;
   const Clip& clip = *playing_;
   if (clip.loops) {

@@ -45,7 +45,10 @@ class ClipPlayer {
   bool looping() const { return playing_ && playing_->loops; }
   // Seconds until the running clip ends, or nothing while none runs, it loops or nothing
   // waits for its end.
-  std::optional<double> time_left() const;
+  std::optional<double> time_left() const {
+    if (!playing_ || playing_->loops) return std::nullopt;
+    return time_left_if_awaited();
+  }
   // The last clip played, whether or not it still runs.
   const std::string& last_played() const { return last_played_; }
   Notice& ended(std::string_view name);
@@ -53,10 +56,18 @@ class ClipPlayer {
 
   // A clip played during a frame (by a flow that the frame resumed) first moves in the next.
   void begin_frame() { frame_open_ = true; }
-  void advance(double dt);
+  void advance(double dt) {
+    if (playing_) {
+      advance_playing(dt);
+    } else {
+      fresh_ = frame_open_ = false;
+    }
+  }
 
  private:
   void apply(const Clip& clip, double time);
+  std::optional<double> time_left_if_awaited() const;
+  void advance_playing(double dt);
 
   Element& owner_;
   std::map<std::string, Clip, std::less<>> clips_;

@@ -15,18 +15,31 @@ Element::~Element() = default;
 void Element::adopt(std::unique_ptr<Element> child) {
   child->parent_ = this;
   const int movers = child->movers_;
-  const int animated = child->animated_;
+  const int pointer_targets = child->pointer_targets_;
   children_.push_back(std::move(child));
   if (movers > 0) add_movers(movers);
-  if (animated > 0) add_animated(animated);
+  if (pointer_targets > 0) add_pointer_targets(pointer_targets);
+}
+
+void Element::add_pointer_targets(int count) {
+  for (Element* e = this; e; e = e->parent_) e->pointer_targets_ += count;
+}
+
+Element::ModalFlag& Element::ModalFlag::operator=(bool on) {
+  on_ = on;
+  // Counted once, from the first time it blocks: the search then always looks at it.
+  if (on && !told_) {
+    told_ = true;
+    owner_.add_pointer_targets(1);
+  }
+  return *this;
 }
 
 void Element::add_movers(int count) {
-  for (Element* e = this; e; e = e->parent_) e->movers_ += count;
-}
-
-void Element::add_animated(int count) {
-  for (Element* e = this; e; e = e->parent_) e->animated_ += count;
+  for (Element* e = this; e; e = e->parent_) {
+    e->movers_ += count;
+    e->movers_list_.listed = false;
+  }
 }
 
 Element* Element::find_child(std::string_view name) {
@@ -96,15 +109,8 @@ ClipPlayer& Element::clips() {
   if (!clips_) {
     clips_ = std::make_unique<ClipPlayer>(*this);
     add_movers(1);
-    add_animated(1);
   }
   return *clips_;
-}
-
-Transform Element::local_transform() const {
-  // Scale about the pivot, then move to the position.
-  return {scale.x, scale.y, position.x + pivot.x - pivot.x * scale.x,
-          position.y + pivot.y - pivot.y * scale.y};
 }
 
 Transform Element::global_transform() const {
@@ -121,27 +127,55 @@ void Element::moves_by_itself(OwnMotion motion) {
   add_movers(1);
 }
 
-void Element::begin_frame() {
-  if (clips_) clips_->begin_frame();
-  if (own_motion_ && own_motion_->frame_begins) own_motion_->frame_begins();
+const Element::Movers& Element::movers() const {
+  if (!movers_list_.listed) {
+    movers_list_.all.clear();
+    movers_list_.marking_frames.clear();
+    movers_list_.animated.clear();
+    list_movers(movers_list_);
+    movers_list_.listed = true;
+  }
+  return movers_list_;
+}
+
+void Element::list_movers(Movers& into) const {
+  Element* self = const_cast<Element*>(this);
+  if (clips_ || own_motion_) into.all.push_back(self);
+  if (clips_ || (own_motion_ && own_motion_->frame_begins)) into.marking_frames.push_back(self);
+  if (clips_) into.animated.push_back(self);
   for (const auto& child : children_) {
-    if (child->movers_ > 0) child->begin_frame();
+    if (child->movers_ > 0) child->list_movers(into);
+  }
+}
+
+void Element::begin_frame() {
+  // Marking the start changes nothing of the scene: what moves stays as listed.
+  const std::vector<Element*>& marking = movers().marking_frames;
+  for (std::size_t i = 0; i < marking.size(); ++i) {
+    Element& mover = *marking[i];
+    if (mover.clips_) mover.clips_->begin_frame();
+    if (mover.own_motion_ && mover.own_motion_->frame_begins) mover.own_motion_->frame_begins();
   }
 }
 
 void Element::tick(double dt) {
-  if (clips_) clips_->advance(dt);
-  if (own_motion_) own_motion_->update(dt);
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    if (children_[i]->movers_ > 0) children_[i]->tick(dt);
+  const std::vector<Element*>& all = movers().all;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    Element& mover = *all[i];
+    if (mover.clips_) mover.clips_->advance(dt);
+    if (mover.own_motion_) mover.own_motion_->update(dt);
+    // A flow that a named animation's end resumed added what moves: the walk goes on after
+    // this mover in the new order, as a walk down the tree would.
+    if (!movers_list_.listed) {
+      movers();
+      i = static_cast<std::size_t>(std::find(all.begin(), all.end(), &mover) - all.begin());
+    }
   }
 }
 
 std::optional<double> Element::next_clip_end() const {
-  std::optional<double> earliest = clips_ ? clips_->time_left() : std::nullopt;
-  for (const auto& child : children_) {
-    if (child->animated_ > 0) earliest = sooner(earliest, child->next_clip_end());
-  }
+  std::optional<double> earliest;
+  for (const Element* mover : movers().animated) earliest = sooner(earliest, mover->clips_->time_left());
   return earliest;
 }
 
@@ -166,14 +200,10 @@ bool Element::children_in_z_order() const {
                         [](const auto& a, const auto& b) { return a->z < b->z; });
 }
 
-std::vector<const Element*> Element::drawing_order() const {
-  std::vector<const Element*> order;
-  order.reserve(children_.size());
-  for (const auto& child : children_) order.push_back(child.get());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Element* a, const Element* b) { return a->z < b->z; });
-  return order;
+int Element::lowest_child_z() const {
+  int lowest = children_.front()->z;
+  for (const auto& child : children_) lowest = std::min(lowest, child->z);
+  return lowest;
 }
-
 
 }  // namespace murk

@@ -15,6 +15,7 @@ namespace murk {
 
 class ClipPlayer;
 class Button;
+class ParticleEmitter;
 
 // The properties that animations can move. GREEN and BLUE are channels of the colour
 // multiplier, so that a named animation can flash an element red.
@@ -50,9 +51,28 @@ class Element {
   Element* parent() const { return parent_; }
   const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
   bool pass_through = false;
+  // Set like a flag: whether an element is a modal layer. Setting it tells the element's
+  // ancestors, so that the search for what a pointer can meet passes by every subtree that
+  // holds neither a button nor a modal layer.
+  class ModalFlag {
+   public:
+    explicit ModalFlag(Element& owner) : owner_(owner) {}
+    ModalFlag(const ModalFlag&) = delete;
+    ModalFlag& operator=(const ModalFlag&) = delete;
+    ModalFlag& operator=(bool on);
+    explicit operator bool() const { return on_; }
+
+   private:
+    Element& owner_;
+    bool on_ = false;
+    bool told_ = false;
+  };
   // A modal layer (a dialog's dimmed backdrop): while shown it keeps the pointer from every
   // button drawn before it, though not from the buttons drawn over it.
-  bool blocks_pointer = false;
+  ModalFlag blocks_pointer{*this};
+  // Whether this subtree, itself included, holds a button or an element that has been a modal
+  // layer: what a pointer can meet lies only in such subtrees.
+  bool holds_pointer_targets() const { return pointer_targets_ > 0; }
 
   bool shown = true;
   Vec2 position;
@@ -82,8 +102,15 @@ class Element {
   ClipPlayer& clips();
   ClipPlayer* clips_if_any() const { return clips_.get(); }
 
-  Transform local_transform() const;
+  Transform local_transform() const {
+    // Scale about the pivot, then move to the position.
+    return {scale.x, scale.y, position.x + pivot.x - pivot.x * scale.x,
+            position.y + pivot.y - pivot.y * scale.y};
+  }
   Transform global_transform() const;
+  // How this element places its children, from its own global transform to theirs; a
+  // camera or a grid changes it.
+  virtual Transform child_transform(const Transform& own) const { return own; }
 
   // Marks the start of a frame in this subtree: what starts to move from here on, during the
   // frame, first moves in the next one, as property animations do.
@@ -94,16 +121,27 @@ class Element {
   // nothing while none is playing.
   std::optional<double> next_clip_end() const;
   void draw_tree(Canvas& canvas, const Transform& parent, Color tint) const;
-  // Children in z order, and in the order they were added within one z.
-  std::vector<const Element*> drawing_order() const;
-  // Calls `visit` with each child in that order, without building the list when the
-  // children already stand in it.
+  // Calls `visit` with each child in drawing order: in z order, and in the order they were
+  // added within one z. Children that do not stand in it already are visited one z at a
+  // time, lowest first, without building a list; the visit must leave their z alone.
   template <class Visit>
   void each_child_in_drawing_order(Visit visit) const {
     if (children_in_z_order()) {
       for (const auto& child : children_) visit(*child);
-    } else {
-      for (const Element* child : drawing_order()) visit(*child);
+      return;
+    }
+    int layer = lowest_child_z();
+    for (;;) {
+      int next = layer;
+      for (const auto& child : children_) {
+        if (child->z == layer) {
+          visit(*child);
+        } else if (child->z > layer && (next == layer || child->z < next)) {
+          next = child->z;
+        }
+      }
+      if (next == layer) return;
+      layer = next;
     }
   }
   template <class Visit>
@@ -114,6 +152,7 @@ class Element {
   }
 
   virtual Button* as_button() { return nullptr; }
+  virtual ParticleEmitter* as_emitter() { return nullptr; }
 
   // Adds the asset paths of the pictures this element can show, in any of its states.
   virtual void list_pictures(std::vector<std::string>& /*paths*/) const {}
@@ -128,12 +167,12 @@ class Element {
     std::function<void()> frame_begins;
   };
   void moves_by_itself(OwnMotion motion);
+  // Counts this element among what a pointer can meet (a button does, as it is made).
+  void add_pointer_targets(int count);
   virtual void draw(Canvas& /*canvas*/, const Transform& /*global*/, Color /*tint*/) const {}
   // What is drawn over the children, once they are drawn.
   virtual void draw_over_children(Canvas& /*canvas*/, const Transform& /*global*/,
                                   Color /*tint*/) const {}
-  // How this element places its children; a camera or a grid changes it.
-  virtual Transform child_transform(const Transform& own) const { return own; }
   // Viewports clip their children to their own rectangle.
   virtual bool clips_children() const { return false; }
   // The tint handed to the children; a disabled button dims what it carries.
@@ -143,8 +182,21 @@ class Element {
   void adopt(std::unique_ptr<Element> child);
   Element* find_child(std::string_view name);
   void add_movers(int count);
-  void add_animated(int count);
   bool children_in_z_order() const;
+  int lowest_child_z() const;
+  // The elements of this subtree, itself included, that move by themselves or have named
+  // animations, listed anew when a walk needs them after one was added.
+  struct Movers {
+    // In the scene's order: an element before its children, children in the order they
+    // were added.
+    std::vector<Element*> all;
+    // Those that mark the start of a frame, and those with named animations.
+    std::vector<Element*> marking_frames;
+    std::vector<Element*> animated;
+    bool listed = false;
+  };
+  const Movers& movers() const;
+  void list_movers(Movers& into) const;
 
   std::string name_;
   Element* parent_ = nullptr;
@@ -152,11 +204,11 @@ class Element {
   std::unique_ptr<ClipPlayer> clips_;
   std::unique_ptr<OwnMotion> own_motion_;
   std::uint64_t times_shown_ = 0;
-  // Elements of this subtree, itself included, that move by themselves or have named
-  // animations, and those with named animations: the frame's walks skip a subtree without
-  // any.
+  // How many elements of this subtree, itself included, move by themselves or have named
+  // animations: listing them skips a subtree without any.
   int movers_ = 0;
-  int animated_ = 0;
+  int pointer_targets_ = 0;  // buttons and modal layers of this subtree, itself included
+  mutable Movers movers_list_;
 };
 
 }  // namespace murk

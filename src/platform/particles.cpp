@@ -55,6 +55,19 @@ void ParticleEmitter::end_stream() {
 }
 
 void ParticleEmitter::update(double dt) {
+  // Most emitters either rest or keep one stream going the whole run (the air of every
+  // region, the effects of every enemy, seen or not): for them only the clock runs.
+  if (bursts_.empty() && (emitting ? look.burst == 0 && streams_.size() == 1 &&
+                                         streams_.front().end == NEVER
+                                   : streams_.empty())) {
+    now_ += dt;
+    if (!emitting) burst_sent_ = false;
+    return;
+  }
+  update_emission(dt);
+}
+
+void ParticleEmitter::update_emission(double dt) {
   // A change of `emitting` between frames takes effect from the start of the next frame.
   if (!emitting || look.burst > 0) end_stream();
   if (emitting && look.burst == 0 && (streams_.empty() || streams_.back().end != NEVER) &&

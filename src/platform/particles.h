@@ -40,6 +40,7 @@ class ParticleEmitter : public Element {
     emitting = on;
     burst_sent_ = false;
   }
+  ParticleEmitter* as_emitter() override { return this; }
   void list_pictures(std::vector<std::string>& paths) const override;
 
  protected:
@@ -47,6 +48,7 @@ class ParticleEmitter : public Element {
 
  private:
   void update(double dt);
+  void update_emission(double dt);
   // A stretch of steady emission: one particle every 1 / rate s from `start` on, the first
   // when the share of a particle owed from the stretch before comes to a whole one.
   struct Stream {

@@ -12,21 +12,32 @@ struct Target {
   Rect area;  // on the screen
 };
 
-// Everything the pointer can meet, in drawing order: a later one is drawn over an earlier one.
-void collect_targets(Element& element, std::vector<Target>& targets) {
-  if (!element.shown) return;
-  const Rect area = element.global_transform().apply(Rect{0, 0, element.size.x, element.size.y});
+// Everything the pointer can meet on a shown element placed by `own`, the element included,
+// in drawing order: a later one is drawn over an earlier one. Each element is placed from its
+// parent's placing, as drawing places it.
+void collect_targets(Element& element, const Transform& own, std::vector<Target>& targets) {
+  const Rect area = own.apply(Rect{0, 0, element.size.x, element.size.y});
   if (element.blocks_pointer) targets.push_back({nullptr, area});
   if (Button* button = element.as_button(); button && button->enabled) {
     targets.push_back({button, area});
   }
-  element.each_child_in_drawing_order(
-      [&targets](Element& child) { collect_targets(child, targets); });
+  const Transform inner = element.child_transform(own);
+  element.each_child_in_drawing_order([&inner, &targets](Element& child) {
+    if (child.shown && child.holds_pointer_targets()) {
+      collect_targets(child, child.local_transform().then(inner), targets);
+    }
+  });
 }
 
 std::vector<Target> targets_of(Element& root) {
   std::vector<Target> targets;
-  collect_targets(root, targets);
+  if (!root.shown) return targets;
+  // Room for the targets of a whole screen, so that collecting them seldom reallocates.
+  constexpr std::size_t TARGETS_OF_A_SCREEN = 16;
+  targets.reserve(TARGETS_OF_A_SCREEN);
+  const Element* above = root.parent();
+  const Transform placing = above ? above->child_transform(above->global_transform()) : Transform{};
+  collect_targets(root, root.local_transform().then(placing), targets);
   return targets;
 }
 
@@ -45,6 +56,7 @@ Button* PointerInput::topmost_button(Element& root, Vec2 at) {
 std::vector<Button*> PointerInput::reachable_buttons(Element& root) {
   const std::vector<Target> targets = targets_of(root);
   std::vector<Button*> reachable;
+  reachable.reserve(targets.size());
   for (std::size_t i = 0; i < targets.size(); ++i) {
     if (!targets[i].button) continue;
     const Vec2 aim = middle(targets[i].area);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "core/records.h"
 #include "flow/transitions.h"
+#include "platform/text_parts.h"
 
 namespace murk {
 
@@ -52,14 +54,16 @@ std::string level_text(int level) {
   return level == SkillTable::MAX ? "MAX" : std::to_string(level);
 }
 
-// The text of the skill's current level; an active skill adds what it costs.
-std::string description(int skill, int level) {
+// The text of the skill's current level, written over `text` in the room it has (every
+// change of a point writes all of them); an active skill adds what it costs.
+void write_description(std::string& text, int skill, int level) {
   const SkillTable::LevelTexts& texts = *SkillTable::level_descriptions[skill];
-  std::string text(texts[std::clamp(level, 0, static_cast<int>(SkillTable::MAX))]);
+  const std::string_view about = texts[std::clamp(level, 0, static_cast<int>(SkillTable::MAX))];
   if (is_active(skill)) {
-    text += "\nStamina Cost: " + std::to_string(SkillTable::stamina_cost[skill]);
+    write_text(text, {about, "\nStamina Cost: ", SkillTable::stamina_cost[skill]});
+  } else {
+    write_text(text, {about});
   }
-  return text;
 }
 }  // namespace
 
@@ -137,7 +141,7 @@ void Skills::init() {
     row.decrease->shown = open && baseline(skill) < SkillTable::MAX;
     row.increase->enabled = false;
     row.decrease->enabled = false;
-    row.description->text = description(skill, level);
+    write_description(row.description->text, skill, level);
   }
   reset_after_stat_changed();
 }

@@ -95,6 +95,38 @@ TEST(Due, WhatMovesInAScreenBuiltApartMovesOnceTheScreenJoinsTheTree) {
   EXPECT_EQ(panel.at("Group/Card").position.x, 50);
 }
 
+// An element that counts the frames it moved in.
+struct Ticker : Element {
+  explicit Ticker(int& moved) : Element("Ticker") {
+    moves_by_itself({[&moved](double) { ++moved; }, {}});
+  }
+};
+
+Task add_tickers(Notice& ended, Element& before, Element& after, int& early, int& late) {
+  co_await ended;
+  before.add<Ticker>(early);
+  after.add<Ticker>(late);
+}
+
+TEST(Due, WhatAFlowAddsInAFrameMovesInItOnlyWhereTheFrameHasStillToPass) {
+  Element root("Root");
+  Element& before = root.add<Element>("Before");
+  Element& card = root.add<Element>("Card");
+  Element& after = root.add<Element>("After");
+  card.clips().add("show", Clip{0.5, false, {{Property::X, {{0, 0}, {0.5, 10}}}}});
+  card.clips().play("show");
+  int early = 0;
+  int late = 0;
+  Flows flows;
+  flows.start(add_tickers(card.clips().ended("show"), before, after, early, late));
+  root.tick(0.5);
+  EXPECT_EQ(early, 0) << "the frame had passed the place where it was added";
+  EXPECT_EQ(late, 1) << "the frame came to it after the card, as a walk down the tree does";
+  root.tick(0.5);
+  EXPECT_EQ(early, 1);
+  EXPECT_EQ(late, 2);
+}
+
 // A chain of waits of the game's kinds, each logging the moment it resumed.
 Task chain(World& world, Element& element, std::vector<double>& resumed) {
   co_await world.clock.seconds(0.25);

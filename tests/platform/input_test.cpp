@@ -144,5 +144,22 @@ TEST_F(InputTest, ReachableButtonsAreOnTopAtTheirMiddle) {
   EXPECT_EQ(PointerInput::reachable_buttons(root), Buttons{});
 }
 
+TEST_F(InputTest, AModalLayerDeepInAGroupWithoutButtonsStillCoversWhatLiesUnderIt) {
+  using Buttons = std::vector<Button*>;
+  Element& overlay = root.add<Element>("Overlay");
+  Element& veil = overlay.add<Element>("Frame").add<Element>("Veil");
+  veil.size = {1000, 1000};
+  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{front})) << "not yet a modal layer";
+  veil.blocks_pointer = true;
+  EXPECT_EQ(PointerInput::reachable_buttons(root), Buttons{});
+  click({75, 50}, {75, 50});
+  EXPECT_EQ(front_presses, 0);
+  veil.blocks_pointer = false;
+  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{front})) << "a layer no more";
+  veil.blocks_pointer = true;
+  overlay.hide();
+  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{front}));
+}
+
 }  // namespace
 }  // namespace murk

@@ -2,6 +2,10 @@
 // pivots and cameras, bars, grids and tabs.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/grid.h"
 #include "platform/progress_bar.h"
 #include "platform/tab_panel.h"
@@ -87,6 +91,29 @@ TEST(Scene, GridPlacesShownChildrenInRows) {
   EXPECT_EQ(cells[0]->position, (Vec2{0, 0}));
   EXPECT_EQ(cells[2]->position, (Vec2{100, 0})) << "a hidden cell leaves no gap";
   EXPECT_EQ(cells[3]->position, (Vec2{0, 50}));
+}
+
+TEST(Scene, ChildrenComeInZOrderThenInTheOrderTheyWereAdded) {
+  struct Case {
+    std::vector<int> z;  // of the children, in the order they were added
+    std::string drawn;   // their names (their places in that order), in drawing order
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{0, 0, 0}, "012"},
+      {{0, 1, 2}, "012"},
+      {{2, 1, 0}, "210"},
+      {{1, 0, 1, 0}, "1302"},
+      {{3, -1, 3, 0, -1}, "14302"},
+  };
+  for (const Case& c : cases) {
+    Element parent("Parent");
+    for (std::size_t i = 0; i < c.z.size(); ++i) parent.add<Element>(std::to_string(i)).z = c.z[i];
+    std::string drawn;
+    std::as_const(parent).each_child_in_drawing_order(
+        [&drawn](const Element& child) { drawn += child.name(); });
+    EXPECT_EQ(drawn, c.drawn) << ::testing::PrintToString(c.z);
+  }
 }
 
 }  // namespace
