@@ -76,4 +76,4 @@ fight|frame_main_cpu_median_ms|busy fight frame CPU, game thread, median ms
 fight|frame_main_cpu_p99_ms|busy fight frame CPU, game thread, p99 ms
 fight|cpu_percent|busy fight, cpu % of one core
 ROWS
-echo "autoplay, full 50-level runs per second on one core: - (autoplay is not built yet)"
+echo "autoplay, full 50-level runs per second on one core: bench/autoplay.sh"
