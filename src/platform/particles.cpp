@@ -7,11 +7,9 @@
 namespace murk {
 
 namespace {
-// Each emitter moves differently, yet every run of the game repeats the same motion.
-std::uint64_t next_motion_seed() {
-  static std::uint64_t seed = 1;
-  return seed++;
-}
+// Each emitter moves differently, yet every screen built repeats the same motion.
+std::uint64_t next_seed = 1;
+std::uint64_t next_motion_seed() { return next_seed++; }
 
 // A well-mixed 64-bit number for each input (splitmix64's finaliser).
 std::uint64_t mixed(std::uint64_t x) {
@@ -31,6 +29,8 @@ double between(double a, double b, double t) { return std::min(a, b) + std::abs(
 
 constexpr double NEVER = std::numeric_limits<double>::infinity();
 }  // namespace
+
+void restart_particle_motion() { next_seed = 1; }
 
 ParticleEmitter::ParticleEmitter(std::string name, ParticleLook particle_look)
     : Element(std::move(name)), look(std::move(particle_look)), seed_(next_motion_seed()) {

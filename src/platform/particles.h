@@ -24,6 +24,10 @@ struct ParticleLook {
   int burst = 0;             // above 0: emitting sends this many at once and ends with them
 };
 
+// Emitters made from now on move as the first ones made in the process did: a screen built
+// anew shows the same motion whatever was built before it.
+void restart_particle_motion();
+
 // A particle effect switched on and off by `emitting`. Each particle is a function of its
 // number and its age: where it is born and how fast it goes come from a generator of the
 // emitter's own, keyed by the number, so particles never take or change a draw of the

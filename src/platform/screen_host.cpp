@@ -2,6 +2,7 @@
 
 #include "platform/audio.h"
 #include "platform/due.h"
+#include "platform/particles.h"
 
 namespace murk {
 
@@ -10,7 +11,12 @@ ScreenHost::ScreenHost(Audio& audio, Random& random, Builder builder)
       builder_(std::move(builder)),
       settings_(audio),
       services_{audio, random, frame_rate_, *this},
-      screen_(builder_(services_)) {}
+      screen_(build_screen()) {}
+
+std::unique_ptr<Screen> ScreenHost::build_screen() {
+  restart_particle_motion();
+  return builder_(services_);
+}
 
 void ScreenHost::apply_rebuild() {
   if (!rebuild_requested_) return;
@@ -18,7 +24,7 @@ void ScreenHost::apply_rebuild() {
   pointer_.forget();
   // The old screen goes first, with its flows, so that nothing of it sees the new one.
   screen_.reset();
-  screen_ = builder_(services_);
+  screen_ = build_screen();
   ++builds_;
 }
 

@@ -75,6 +75,9 @@ class ScreenHost {
   void draw(Canvas& canvas) const;
 
  private:
+  // Each screen, the first and every rebuilt one, starts its particles' motion afresh.
+  std::unique_ptr<Screen> build_screen();
+
   Audio& audio_;
   Builder builder_;
   FrameRate frame_rate_;

@@ -1,12 +1,16 @@
 // Particles: a steady stream and a burst as they are drawn, the same wherever the frames
-// fall, and the burst that counts as emitting until it has faded.
+// fall, the burst that counts as emitting until it has faded, and each screen built moving
+// its particles as the first one did.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/headless/queued_random.h"
+#include "platform/headless/recording_audio.h"
 #include "platform/particles.h"
+#include "platform/screen_host.h"
 
 namespace murk {
 namespace {
@@ -95,6 +99,37 @@ TEST(Particles, ABurstCountsAsEmittingUntilItHasFaded) {
   run(emitter, 0.3, 1.0 / 60.0);
   EXPECT_FALSE(emitter.emitting) << "both bursts have faded";
   EXPECT_EQ(drawn(emitter).size(), 0u);
+}
+
+// A screen of one stream of dust.
+class DustScreen final : public Screen {
+ public:
+  DustScreen() : root_("Main") { root_.add<ParticleEmitter>("Dust", stream_look()).emitting = true; }
+  Element& root() override { return root_; }
+  World& world() override { return world_; }
+
+ private:
+  Element root_;
+  World world_;
+};
+
+TEST(Particles, EveryScreenBuiltMovesAsTheFirstDid) {
+  RecordingAudio audio;
+  QueuedRandom random;
+  ScreenHost host(audio, random, [](Services&) { return std::make_unique<DustScreen>(); });
+  const auto one_second = [&host] {
+    for (int frame = 0; frame < 60; ++frame) host.frame(1.0 / 60.0);
+    return drawn(static_cast<const ParticleEmitter&>(host.screen().root().at("Dust")));
+  };
+  const std::vector<Vec2> first = one_second();
+  // Emitters made between the builds, as another screen of the process would make them.
+  ParticleEmitter other("Dust", stream_look());
+  other.emitting = true;
+  run(other, 1.0, 1.0 / 60.0);
+  ASSERT_NE(drawn(other), first) << "another emitter moves otherwise";
+  host.request_rebuild();
+  host.apply_rebuild();
+  EXPECT_EQ(one_second(), first);
 }
 
 }  // namespace
