@@ -208,7 +208,7 @@ void Driver::restart(std::uint64_t seed) {
   random_.clear();
   random_.seed(seed);
   audio_.take_started();
-  audio_.take_pitches();
+  audio_.forget_pitches();
   host_ = std::make_unique<ScreenHost>(audio_, random_, [](Services& services) {
     return std::make_unique<Main>(services);
   });

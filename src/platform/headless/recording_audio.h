@@ -23,8 +23,12 @@ class RecordingAudio final : public Audio {
 
   // The effects started since the last call, in order.
   std::vector<std::string> take_started();
+  // The same, over `into`: what it held gives its room to the effects started next.
+  void take_started(std::vector<std::string>& into);
   // Every pitch set on a voice since the last call, in order, for checking a rising sound.
   std::vector<double> take_pitches();
+  // Forgets them, keeping their room.
+  void forget_pitches() { pitches_.clear(); }
 
  protected:
   std::unique_ptr<Voice> make_voice(SoundChannel channel) override;
