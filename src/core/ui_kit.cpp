@@ -192,13 +192,13 @@ ProgressBar& bar(Element& parent, std::string name, std::string_view fill, Rect 
                                                     joined_text({"assets/ui/", fill, ".webp"}), area.w, area.h,
                                                     BAR_MARGIN),
                             area);
-  made.add<Label>("Text", "", TextStyle{area.h * 0.72, true, Align::CENTER, true},
-                  Vec2{area.w, area.h})
-      .text_color = BONE;
+  made.figures = &made.add<Label>("Text", "", TextStyle{area.h * 0.72, true, Align::CENTER, true},
+                                  Vec2{area.w, area.h});
+  made.figures->text_color = BONE;
   return made;
 }
 
-Label& bar_text(ProgressBar& bar) { return static_cast<Label&>(bar.at("Text")); }
+Label& bar_text(ProgressBar& bar) { return *bar.figures; }
 
 void write_fraction(std::string& text, int current, int maximum) {
   write_text(text, {current, "/", maximum});
