@@ -180,7 +180,7 @@ const std::vector<PropertyReader>& property_readers() {
       of_kind<ProgressBar>("max", [](ProgressBar& b) { return number_text(b.max); }),
       of_kind<Grid>("columns", [](Grid& g) { return std::to_string(g.columns); }),
       of_kind<Image>("image", [](Image& i) { return i.picture; }),
-      of_kind<Button>("image", [](Button& b) { return b.face.empty() ? b.looks.normal : b.face; }),
+      of_kind<Button>("image", [](Button& b) { return b.face.empty() ? b.looks->normal : b.face; }),
       of_kind<ParticleEmitter>("emitting",
                                [](ParticleEmitter& p) { return std::string(truth(p.emitting)); }),
       of_kind<Element>("animation",
