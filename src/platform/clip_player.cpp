@@ -20,14 +20,14 @@ void ClipPlayer::play(std::string_view name) {
   playing_ = &clip->second;
   fresh_ = frame_open_;
   last_played_ = clip->first;
+  last_played_ended_ = &ended(clip->first);
   time_ = 0.0;
   apply(*playing_, 0.0);
   if (replacing) changed.emit();
 }
 
 std::optional<double> ClipPlayer::time_left_if_awaited() const {
-  const auto ended = ended_.find(last_played_);
-  if (!changed.watched() && (ended == ended_.end() || !ended->second.watched())) return std::nullopt;
+  if (!changed.watched() && !last_played_ended_->watched()) return std::nullopt;
   return std::max(0.0, playing_->length - time_);
 }
 
@@ -54,7 +54,7 @@ void ClipPlayer::advance_playing(double dt) {
   apply(clip, clip.length);
   playing_ = nullptr;
   // A flow that `changed` resumes may play another clip at once: the end belongs to this one.
-  Notice& clip_ended = ended(last_played_);
+  Notice& clip_ended = *last_played_ended_;
   changed.emit();
   clip_ended.emit();
 }

@@ -74,6 +74,7 @@ class ClipPlayer {
   std::map<std::string, Notice, std::less<>> ended_;
   const Clip* playing_ = nullptr;
   std::string last_played_;
+  Notice* last_played_ended_ = nullptr;  // its `ended`, made when it was played
   double time_ = 0.0;
   bool frame_open_ = false;  // between the start of a frame and this player's advance in it
   bool fresh_ = false;       // played while a frame was open
