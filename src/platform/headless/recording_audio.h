@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio.h"
@@ -13,7 +14,7 @@ namespace murk {
 // are kept as they were last set.
 class RecordingAudio final : public Audio {
  public:
-  void play_one_shot(const std::string& path) override { started_.push_back(path); }
+  void play_one_shot(std::string path) override { started_.push_back(std::move(path)); }
   void set_volume(SoundChannel channel, double volume) override {
     volumes_[static_cast<std::size_t>(channel)] = volume;
   }
