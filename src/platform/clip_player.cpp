@@ -9,7 +9,7 @@
 
 namespace murk {
 
-void ClipPlayer::add(std::string name, Clip clip) { clips_[std::move(name)] = std::move(clip); }
+void ClipPlayer::add(std::string name, Clip clip) { clips_[std::move(name)].clip = std::move(clip); }
 
 bool ClipPlayer::has(std::string_view name) const { return clips_.find(name) != clips_.end(); }
 
@@ -17,10 +17,12 @@ void ClipPlayer::play(std::string_view name) {
   auto clip = clips_.find(name);
   assert(clip != clips_.end() && "no clip of this name: add it to the element's clips first");
   const bool replacing = playing_ != nullptr;
-  playing_ = &clip->second;
+  Named& named = clip->second;
+  if (!named.ended) named.ended = &ended(clip->first);
+  playing_ = &named.clip;
   fresh_ = frame_open_;
   last_played_ = clip->first;
-  last_played_ended_ = &ended(clip->first);
+  last_played_ended_ = named.ended;
   time_ = 0.0;
   apply(*playing_, 0.0);
   if (replacing) changed.emit();
