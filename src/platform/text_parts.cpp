@@ -1,15 +1,8 @@
 #include "platform/text_parts.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 
 namespace murk {
-
-TextPart::TextPart(int number) {
-  figures_length_ =
-      static_cast<std::size_t>(std::to_chars(figures_, std::end(figures_), number).ptr - figures_);
-}
 
 void write_text(std::string& text, std::initializer_list<TextPart> parts) {
   std::size_t length = 0;
