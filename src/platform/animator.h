@@ -139,6 +139,7 @@ class Animator {
   void apply_property(Run& run, Step& step, double t);
   void release_claims(const Run& run, const Step& step);
   std::vector<Claim>::iterator claim_on(const Key& key);
+  static bool has_lost(const Run& run, const Key& key);
   static void lose(Run& run, const Key& key);
 
   std::uint64_t next_id_ = 0;
