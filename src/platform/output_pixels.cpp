@@ -1,6 +1,8 @@
 #include "platform/output_pixels.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace murk {
 
