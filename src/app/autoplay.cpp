@@ -23,19 +23,14 @@ constexpr std::size_t STEPS_REMEMBERED = 400;
 // The bots' generator is seeded apart from the game's, from the same number.
 constexpr std::uint64_t BOT_SEED_MIX = 0x9e3779b97f4a7c15ULL;
 
-// The path by which the driver names an element: its ancestors' names below the main
-// screen, layout containers left out.
-std::string path_of(const Element& element) {
-  std::vector<const std::string*> names;
-  for (const Element* e = &element; e->parent(); e = e->parent()) {
-    if (!e->pass_through) names.push_back(&e->name());
-  }
-  std::string path;
-  for (auto name = names.rbegin(); name != names.rend(); ++name) {
-    if (!path.empty()) path += '/';
-    path += **name;
-  }
-  return path;
+// Adds the path by which the driver names an element to `path`: its ancestors' names below
+// the main screen, layout containers left out.
+void append_path(const Element& element, std::string& path) {
+  if (!element.parent()) return;
+  append_path(*element.parent(), path);
+  if (element.pass_through) return;
+  if (!path.empty()) path += '/';
+  path += element.name();
 }
 
 template <class Numbers>
@@ -98,12 +93,14 @@ bool Autoplay::play(int runs) {
   run_over_ = false;
   turns_before_win_ = 0;
   last_steps_.clear();
+  oldest_ = 0;
   checks_.emplace(driver_);
   take_build();
 
   const auto started = std::chrono::steady_clock::now();
+  // One step's record, written over at every step in the room it has.
+  PlayStep done;
   while (tally_.runs < runs) {
-    PlayStep done;
     if (auto broken = step(done)) return fail(*broken);
     if (auto broken = checks_->after(done, reachable_)) return fail(*broken);
     if (driver_.time() - run_began_ > LONGEST_RUN_SECONDS) {
@@ -125,15 +122,16 @@ std::optional<std::string> Autoplay::step(PlayStep& done) {
   Driver::Outcome outcome;
   Button* choice = bot_->choose(reachable_, due);
   reachable_.step_taken();
+  done.pressed = choice;
+  done.pressed_path.clear();
   if (choice) {
-    done.pressed = choice;
-    done.pressed_path = path_of(*choice);
-    remember({before, 0, 0.0, done.pressed_path});
+    append_path(*choice, done.pressed_path);
+    remember(before, 0, 0.0, done.pressed_path);
     ++tally_.presses;
     outcome = driver_.press_button(*choice);
   } else {
     const double dt = bot_->frame_length(due);
-    remember({before, 1, dt, {}});
+    remember(before, 1, dt, {});
     ++tally_.frames;
     outcome = driver_.run_frame(dt);
     tally_.game_seconds += dt;
@@ -141,8 +139,8 @@ std::optional<std::string> Autoplay::step(PlayStep& done) {
   if (outcome == Driver::Outcome::FAILED) return driver_.error();
   if (outcome == Driver::Outcome::QUIT) return std::string("the game quit");
   done.rebuilt = driver_.host().builds() != builds;
-  done.sounds = driver_.audio().take_started();
-  driver_.audio().take_pitches();
+  driver_.audio().take_started(done.sounds);
+  driver_.audio().forget_pitches();
   done.now = driver_.time();
   count_run_ends(done, level_before, dead_before);
   return std::nullopt;
@@ -180,14 +178,27 @@ void Autoplay::end_run() {
   ++tally_.runs;
 }
 
-void Autoplay::remember(Remembered step) {
-  if (step.frames > 0 && !last_steps_.empty() && last_steps_.back().frames > 0) {
-    last_steps_.back().frames += 1;
-    last_steps_.back().seconds += step.seconds;
+Autoplay::Remembered& Autoplay::remembered(std::size_t age) {
+  return last_steps_[(oldest_ + last_steps_.size() - 1 - age) % last_steps_.size()];
+}
+
+void Autoplay::remember(double time, int frames, double seconds, std::string_view press) {
+  if (frames > 0 && !last_steps_.empty() && remembered(0).frames > 0) {
+    remembered(0).frames += 1;
+    remembered(0).seconds += seconds;
     return;
   }
-  last_steps_.push_back(std::move(step));
-  if (last_steps_.size() > STEPS_REMEMBERED) last_steps_.pop_front();
+  if (last_steps_.size() < STEPS_REMEMBERED) {
+    last_steps_.emplace_back();
+  } else {
+    // The oldest step makes room for the newest: its path's room is used again.
+    oldest_ = (oldest_ + 1) % last_steps_.size();
+  }
+  Remembered& newest = remembered(0);
+  newest.time = time;
+  newest.frames = frames;
+  newest.seconds = seconds;
+  newest.press.assign(press);
 }
 
 std::string_view Autoplay::policy_name() const {
@@ -202,7 +213,8 @@ bool Autoplay::fail(const std::string& what) {
   error << "autoplay: " << what << "\n  in run " << tally_.runs + 1 << ", seed " << seed_
         << ", policy " << policy_name() << ", level " << Global.current_level << ", game time "
         << number_text(driver_.time()) << "\n  last steps (game time, what):";
-  for (const Remembered& step : last_steps_) {
+  for (std::size_t age = last_steps_.size(); age-- > 0;) {
+    const Remembered& step = remembered(age);
     error << "\n    " << number_text(step.time);
     if (step.frames == 0) {
       error << " press " << step.press;

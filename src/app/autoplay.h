@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <cstddef>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -79,7 +79,9 @@ class Autoplay {
     double seconds = 0.0;  // of the frames
     std::string press;     // the button's path, for a press
   };
-  void remember(Remembered step);
+  // The newest step remembered, or one older by `age` steps.
+  Remembered& remembered(std::size_t age);
+  void remember(double time, int frames, double seconds, std::string_view press);
   bool fail(const std::string& what);
   std::string_view policy_name() const;
 
@@ -93,7 +95,10 @@ class Autoplay {
   bool run_over_ = false;
   int turns_before_win_ = 0;
   double run_began_ = 0.0;
-  std::deque<Remembered> last_steps_;
+  // The last steps, each written over in turn once there are enough, `oldest_` the place of
+  // the oldest.
+  std::vector<Remembered> last_steps_;
+  std::size_t oldest_ = 0;
   std::string error_;
   const Element* death_panel_ = nullptr;  // of the current build
 };

@@ -180,7 +180,7 @@ const std::vector<PropertyReader>& property_readers() {
       of_kind<ProgressBar>("max", [](ProgressBar& b) { return number_text(b.max); }),
       of_kind<Grid>("columns", [](Grid& g) { return std::to_string(g.columns); }),
       of_kind<Image>("image", [](Image& i) { return i.picture; }),
-      of_kind<Button>("image", [](Button& b) { return b.face.empty() ? b.looks.normal : b.face; }),
+      of_kind<Button>("image", [](Button& b) { return b.face.empty() ? b.looks->normal : b.face; }),
       of_kind<ParticleEmitter>("emitting",
                                [](ParticleEmitter& p) { return std::string(truth(p.emitting)); }),
       of_kind<Element>("animation",
@@ -208,7 +208,7 @@ void Driver::restart(std::uint64_t seed) {
   random_.clear();
   random_.seed(seed);
   audio_.take_started();
-  audio_.take_pitches();
+  audio_.forget_pitches();
   host_ = std::make_unique<ScreenHost>(audio_, random_, [](Services& services) {
     return std::make_unique<Main>(services);
   });

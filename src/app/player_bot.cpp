@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "app/fight_odds.h"
 #include "core/derived_stats.h"
@@ -125,26 +126,31 @@ PlayerBot::PlayerBot(Driver& driver) : driver_(driver) {
 
 void PlayerBot::new_run(Main& main) {
   Element& root = main.root();
-  auto button = [&root](const std::string& path) { return root.at(path).as_button(); };
-  for (int i = 0; i < 3; ++i) screen_.offers[i] = button("RoomChoice/Room" + std::to_string(i + 1));
-  for (int i = 0; i < SkillTable::ACTIVE_COUNT; ++i) {
-    screen_.blows[i] = button(std::string("CombatOptions/") + BLOWS[i]);
-  }
+  // Looked up from the screen or panel they lie in, each found once and the rest from it.
+  auto button_in = [](Element& within, std::string_view path) { return within.at(path).as_button(); };
+  auto button = [&root, &button_in](std::string_view path) { return button_in(root, path); };
+  constexpr const char* OFFERS[] = {"Room1", "Room2", "Room3"};
+  Element& offers = root.at("RoomChoice");
+  for (int i = 0; i < 3; ++i) screen_.offers[i] = button_in(offers, OFFERS[i]);
+  Element& combat_options = root.at("CombatOptions");
+  for (int i = 0; i < SkillTable::ACTIVE_COUNT; ++i) screen_.blows[i] = button_in(combat_options, BLOWS[i]);
   screen_.victory_continue = button("Victory/Continue");
   screen_.victory_quit = button("Victory/Quit");
   screen_.death_continue = button("Death/Continue");
   screen_.menu = button("MenuButton");
   screen_.start_over = button("MenuPanel/StartOver");
-  screen_.level_up_continue = button("LevelUp/Continue");
+  Element& level_up = root.at("LevelUp");
+  screen_.level_up_continue = button_in(level_up, "Continue");
   for (int i = 0; i < 4; ++i) {
-    screen_.attribute_increase[i] = button(std::string("LevelUp/") + ATTRIBUTE_ROWS[i] + "/Increase");
+    screen_.attribute_increase[i] = button_in(level_up.at(ATTRIBUTE_ROWS[i]), "Increase");
   }
-  screen_.skills_continue = button("Skills/Continue");
-  screen_.tabs = {button("Skills/ActiveTab"), button("Skills/PassiveTab")};
+  Element& skills = root.at("Skills");
+  screen_.skills_continue = button_in(skills, "Continue");
+  screen_.tabs = {button_in(skills, "ActiveTab"), button_in(skills, "PassiveTab")};
   for (int i = 0; i < SkillTable::COUNT; ++i) {
-    const std::string row = std::string("Skills/") + SKILL_ROWS[i];
-    screen_.skill_increase[i] = button(row + "/Increase");
-    screen_.skill_name[i] = &root.at(row + "/Name");
+    Element& row = skills.at(SKILL_ROWS[i]);
+    screen_.skill_increase[i] = button_in(row, "Increase");
+    screen_.skill_name[i] = &row.at("Name");
   }
   screen_.keep = button("LootSelection/Current/Keep");
   screen_.take = button("LootSelection/New/Take");

@@ -50,7 +50,7 @@ const std::vector<Button*>& ReachableButtons::list() {
     build_ = driver_.host().builds();
     quits_ = {root.at("Victory/Quit").as_button(), root.at("MenuPanel/Quit").as_button()};
   }
-  buttons_ = PointerInput::reachable_buttons(root);
+  PointerInput::reachable_buttons(root, buttons_);
   std::erase_if(buttons_, [this](const Button* b) { return b == quits_[0] || b == quits_[1]; });
   known_ = true;
   return buttons_;

@@ -1,6 +1,7 @@
 #include "core/ui_kit.h"
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,30 +45,46 @@ Label& label(Element& parent, std::string name, std::string text, Rect area, dou
 }
 
 namespace {
-// The interface picture of a look in one of its states ("" for the normal one, "-hover"),
-// written over `path` in the room it has.
-void write_picture(std::string& path, std::string_view look, std::string_view state) {
-  write_text(path, {"assets/ui/", look, state, ".webp"});
+// The interface picture of a look in one of its states ("" for the normal one, "-hover").
+std::string picture(std::string_view look, std::string_view state) {
+  return joined_text({"assets/ui/", look, state, ".webp"});
 }
 
-// The looks of a button drawn from the interface pictures `<look>`, `<look>-hover`,
+// A kind of button drawn from the interface pictures `<look>`, `<look>-hover`,
 // `<look>-pressed` and, where it can be disabled, `<look>-disabled`.
-ButtonLooks picture_looks(std::string_view look, double margin, bool can_be_disabled) {
-  ButtonLooks looks;
-  write_picture(looks.normal, look, "");
-  write_picture(looks.hover, look, "-hover");
-  write_picture(looks.pressed, look, "-pressed");
-  if (can_be_disabled) write_picture(looks.disabled, look, "-disabled");
-  looks.slice_margin = margin;
+struct PictureLook {
+  std::string_view look;
+  double margin;
+  bool can_be_disabled;
+};
+constexpr PictureLook TEXT_BUTTON{"button", BUTTON_MARGIN, true};
+constexpr PictureLook ROUND_BUTTON{"round-button", 0.0, false};
+constexpr PictureLook CARD{"card", PANEL_MARGIN, true};
+constexpr PictureLook TAB{"tab", BUTTON_MARGIN, false};
+
+// The looks of a kind of button, made once: every button of the kind shares them.
+template <const PictureLook& KIND>
+const std::shared_ptr<const ButtonLooks>& picture_looks() {
+  static const std::shared_ptr<const ButtonLooks> looks = std::make_shared<const ButtonLooks>(
+      ButtonLooks{picture(KIND.look, ""), picture(KIND.look, "-hover"),
+                  picture(KIND.look, "-pressed"),
+                  KIND.can_be_disabled ? picture(KIND.look, "-disabled") : std::string(),
+                  KIND.margin});
   return looks;
 }
 
-template <class B = Button>
-B& picture_button(Element& parent, std::string name, std::string_view look, Rect area,
-                  double margin, bool can_be_disabled) {
-  return place(parent.add<B>(std::move(name), picture_looks(look, margin, can_be_disabled),
-                             Vec2{area.w, area.h}),
-               area);
+// The open tab keeps its lit look under the pointer too: pressing it changes nothing.
+const std::shared_ptr<const ButtonLooks>& open_tab_looks() {
+  static const std::shared_ptr<const ButtonLooks> looks = [] {
+    const std::string lit = picture("tab-open", "");
+    return std::make_shared<const ButtonLooks>(ButtonLooks{lit, lit, lit, "", TAB.margin});
+  }();
+  return looks;
+}
+
+template <const PictureLook& KIND, class B = Button>
+B& picture_button(Element& parent, std::string name, Rect area) {
+  return place(parent.add<B>(std::move(name), picture_looks<KIND>(), Vec2{area.w, area.h}), area);
 }
 
 // A text button that fades as a whole, caption and all, while it cannot be pressed: the
@@ -85,15 +102,14 @@ class TextButton final : public Button {
 }  // namespace
 
 Button& text_button(Element& parent, std::string name, std::string caption, Rect area) {
-  Button& button =
-      picture_button<TextButton>(parent, std::move(name), "button", area, BUTTON_MARGIN, true);
+  Button& button = picture_button<TEXT_BUTTON, TextButton>(parent, std::move(name), area);
   button.text = std::move(caption);
   button.text_color = GOLD;
   return button;
 }
 
 Button& round_button(Element& parent, std::string name, std::string_view glyph, Rect area) {
-  Button& button = picture_button(parent, std::move(name), "round-button", area, 0.0, false);
+  Button& button = picture_button<ROUND_BUTTON>(parent, std::move(name), area);
   const double inset = area.w * 0.2;
   button.add<Image>("Glyph", joined_text({"assets/ui/", glyph, ".webp"}),
                     Vec2{area.w - 2 * inset, area.h - 2 * inset})
@@ -102,7 +118,7 @@ Button& round_button(Element& parent, std::string name, std::string_view glyph, 
 }
 
 Button& card(Element& parent, std::string name, Rect area) {
-  return picture_button(parent, std::move(name), "card", area, PANEL_MARGIN, true);
+  return picture_button<CARD>(parent, std::move(name), area);
 }
 
 Element& dialog(Element& parent, std::string name, Rect area) {
@@ -170,20 +186,14 @@ Label& point_counter(Element& parent, std::string name, std::string caption, Rec
 }
 
 Button& tab_button(Element& parent, std::string name, std::string caption, Rect area) {
-  Button& tab = picture_button(parent, std::move(name), "tab", area, BUTTON_MARGIN, false);
+  Button& tab = picture_button<TAB>(parent, std::move(name), area);
   tab.text = std::move(caption);
   show_tab_open(tab, false);
   return tab;
 }
 
-// The open tab keeps its lit look under the pointer too: pressing it changes nothing.
 void show_tab_open(Button& tab, bool open) {
-  auto show = [open](std::string& path, std::string_view state) {
-    write_picture(path, open ? "tab-open" : "tab", open ? "" : state);
-  };
-  show(tab.looks.normal, "");
-  show(tab.looks.hover, "-hover");
-  show(tab.looks.pressed, "-pressed");
+  tab.looks = open ? open_tab_looks() : picture_looks<TAB>();
   tab.text_color = open ? GOLD : DIM_BONE;
 }
 
@@ -192,13 +202,13 @@ ProgressBar& bar(Element& parent, std::string name, std::string_view fill, Rect 
                                                     joined_text({"assets/ui/", fill, ".webp"}), area.w, area.h,
                                                     BAR_MARGIN),
                             area);
-  made.add<Label>("Text", "", TextStyle{area.h * 0.72, true, Align::CENTER, true},
-                  Vec2{area.w, area.h})
-      .text_color = BONE;
+  made.figures = &made.add<Label>("Text", "", TextStyle{area.h * 0.72, true, Align::CENTER, true},
+                                  Vec2{area.w, area.h});
+  made.figures->text_color = BONE;
   return made;
 }
 
-Label& bar_text(ProgressBar& bar) { return static_cast<Label&>(bar.at("Text")); }
+Label& bar_text(ProgressBar& bar) { return *bar.figures; }
 
 void write_fraction(std::string& text, int current, int maximum) {
   write_text(text, {current, "/", maximum});

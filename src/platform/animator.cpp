@@ -119,17 +119,29 @@ double Animator::eased_value(const Step& step, double t) {
 }
 
 std::vector<Animator::Claim>::iterator Animator::claim_on(const Key& key) {
-  return std::find_if(claims_.begin(), claims_.end(), [&key](const Claim& c) { return c.key == key; });
+  // A plain walk: the claims are few, often one or two, where a general search costs more
+  // in setting out than in looking.
+  auto claim = claims_.begin();
+  while (claim != claims_.end() && claim->key != key) ++claim;
+  return claim;
+}
+
+bool Animator::has_lost(const Run& run, const Key& key) {
+  // Few too, and walked as plainly.
+  for (const Key& lost : run.lost) {
+    if (lost == key) return true;
+  }
+  return false;
 }
 
 void Animator::lose(Run& run, const Key& key) {
-  if (std::find(run.lost.begin(), run.lost.end(), key) == run.lost.end()) run.lost.push_back(key);
+  if (!has_lost(run, key)) run.lost.push_back(key);
 }
 
 void Animator::begin_property(Run& run, Step& step) {
   if (step.capture_from_) step.from_ = step.element_->get(step.property_);
   const Key key{step.element_, step.property_};
-  if (std::find(run.lost.begin(), run.lost.end(), key) != run.lost.end()) return;
+  if (has_lost(run, key)) return;
   auto claim = claim_on(key);
   if (claim == claims_.end()) {
     claims_.push_back({key, run.id});

@@ -28,15 +28,15 @@ class Step {
   static Step wait(double duration);
   static Step sequence(std::vector<Step> steps);
   static Step parallel(std::vector<Step> steps);
-  // The same with the steps written out in place: they are moved into the group, where the
-  // elements of a braced list could only be copied.
+  // The same with the steps written out in place: each is moved once, into the group, where
+  // the elements of a braced list could only be copied.
   template <class... Steps>
-  static Step sequence(Step first, Steps... rest) {
-    return sequence(listed(std::move(first), std::move(rest)...));
+  static Step sequence(Step&& first, Steps&&... rest) {
+    return sequence(listed(std::move(first), std::forward<Steps>(rest)...));
   }
   template <class... Steps>
-  static Step parallel(Step first, Steps... rest) {
-    return parallel(listed(std::move(first), std::move(rest)...));
+  static Step parallel(Step&& first, Steps&&... rest) {
+    return parallel(listed(std::move(first), std::forward<Steps>(rest)...));
   }
 
  private:
@@ -44,10 +44,10 @@ class Step {
   enum class Kind { PROPERTY, TRACK, WAIT, SEQUENCE, PARALLEL };
   Step(Kind kind, double duration) : kind_(kind), duration_(duration) {}
   template <class... Steps>
-  static std::vector<Step> listed(Steps... steps) {
+  static std::vector<Step> listed(Steps&&... steps) {
     std::vector<Step> list;
     list.reserve(sizeof...(steps));
-    (list.push_back(std::move(steps)), ...);
+    (list.push_back(std::forward<Steps>(steps)), ...);
     return list;
   }
 
@@ -139,6 +139,7 @@ class Animator {
   void apply_property(Run& run, Step& step, double t);
   void release_claims(const Run& run, const Step& step);
   std::vector<Claim>::iterator claim_on(const Key& key);
+  static bool has_lost(const Run& run, const Key& key);
   static void lose(Run& run, const Key& key);
 
   std::uint64_t next_id_ = 0;

@@ -32,8 +32,9 @@ class Voice {
 class Audio {
  public:
   virtual ~Audio() = default;
-  // Plays the sound at `path` once, as an effect; the player is discarded when it ends.
-  virtual void play_one_shot(const std::string& path) = 0;
+  // Plays the sound at `path` once, as an effect; the player is discarded when it ends. The
+  // path is handed over, for a backend that keeps it.
+  virtual void play_one_shot(std::string path) = 0;
   // A voice whose loudness follows `channel`; it must go before the audio does.
   std::unique_ptr<Voice> open_voice(SoundChannel channel = SoundChannel::EFFECTS) {
     return make_voice(channel);

@@ -19,11 +19,15 @@ constexpr Color KEY_GOLD{1.0, 0.88, 0.54, 1.0};
 constexpr Color KEY_RIM_GOLD{1.0, 0.88, 0.54, 0.6};
 }  // namespace
 
-Button::Button(std::string name, ButtonLooks button_looks, Vec2 button_size)
+Button::Button(std::string name, std::shared_ptr<const ButtonLooks> button_looks, Vec2 button_size)
     : Element(std::move(name)), looks(std::move(button_looks)) {
   size = button_size;
   add_pointer_targets(1);
 }
+
+Button::Button(std::string name, ButtonLooks button_looks, Vec2 button_size)
+    : Button(std::move(name), std::make_shared<const ButtonLooks>(std::move(button_looks)),
+             button_size) {}
 
 bool Button::press() {
   if (!pressable()) return false;
@@ -33,26 +37,26 @@ bool Button::press() {
 
 void Button::list_pictures(std::vector<std::string>& paths) const {
   for (const std::string* look :
-       {&looks.normal, &looks.hover, &looks.pressed, &looks.disabled, &face}) {
+       {&looks->normal, &looks->hover, &looks->pressed, &looks->disabled, &face}) {
     if (!look->empty()) paths.push_back(*look);
   }
 }
 
 const std::string& Button::current_look() const {
   auto or_normal = [this](const std::string& look) -> const std::string& {
-    return look.empty() ? looks.normal : look;
+    return look.empty() ? looks->normal : look;
   };
-  if (!enabled) return or_normal(looks.disabled);
-  if (held_ && hovered_) return or_normal(looks.pressed);
-  if (hovered_) return or_normal(looks.hover);
-  return looks.normal;
+  if (!enabled) return or_normal(looks->disabled);
+  if (held_ && hovered_) return or_normal(looks->pressed);
+  if (hovered_) return or_normal(looks->hover);
+  return looks->normal;
 }
 
 void Button::draw(Canvas& canvas, const Transform& global, Color tint) const {
   const std::string& look = current_look();
   if (!look.empty()) {
     canvas.draw_image(look, global.apply(Rect{0, 0, size.x, size.y}), tint,
-                      NineSlice{looks.slice_margin, global.sy});
+                      NineSlice{looks->slice_margin, global.sy});
   }
   const Color content = child_tint(tint);
   if (!face.empty()) canvas.draw_image(face, global.apply(face_area), content, NineSlice{});

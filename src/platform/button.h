@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/element.h"
@@ -20,9 +21,11 @@ struct ButtonLooks {
 // disabled look and takes no presses.
 class Button : public Element {
  public:
+  // Buttons of one kind share their looks.
+  Button(std::string name, std::shared_ptr<const ButtonLooks> looks, Vec2 size);
   Button(std::string name, ButtonLooks looks, Vec2 size);
 
-  ButtonLooks looks;
+  std::shared_ptr<const ButtonLooks> looks;
   // A picture shown on the button's frame (an offer's room or enemy), within `face_area`.
   std::string face;
   Rect face_area;

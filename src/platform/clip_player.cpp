@@ -9,7 +9,7 @@
 
 namespace murk {
 
-void ClipPlayer::add(std::string name, Clip clip) { clips_[std::move(name)] = std::move(clip); }
+void ClipPlayer::add(std::string name, Clip clip) { clips_[std::move(name)].clip = std::move(clip); }
 
 bool ClipPlayer::has(std::string_view name) const { return clips_.find(name) != clips_.end(); }
 
@@ -17,17 +17,19 @@ void ClipPlayer::play(std::string_view name) {
   auto clip = clips_.find(name);
   assert(clip != clips_.end() && "no clip of this name: add it to the element's clips first");
   const bool replacing = playing_ != nullptr;
-  playing_ = &clip->second;
+  Named& named = clip->second;
+  if (!named.ended) named.ended = &ended(clip->first);
+  playing_ = &named.clip;
   fresh_ = frame_open_;
   last_played_ = clip->first;
+  last_played_ended_ = named.ended;
   time_ = 0.0;
   apply(*playing_, 0.0);
   if (replacing) changed.emit();
 }
 
 std::optional<double> ClipPlayer::time_left_if_awaited() const {
-  const auto ended = ended_.find(last_played_);
-  if (!changed.watched() && (ended == ended_.end() || !ended->second.watched())) return std::nullopt;
+  if (!changed.watched() && !last_played_ended_->watched()) return std::nullopt;
   return std::max(0.0, playing_->length - time_);
 }
 
@@ -54,7 +56,7 @@ void ClipPlayer::advance_playing(double dt) {
   apply(clip, clip.length);
   playing_ = nullptr;
   // A flow that `changed` resumes may play another clip at once: the end belongs to this one.
-  Notice& clip_ended = ended(last_played_);
+  Notice& clip_ended = *last_played_ended_;
   changed.emit();
   clip_ended.emit();
 }

@@ -69,11 +69,18 @@ class ClipPlayer {
   std::optional<double> time_left_if_awaited() const;
   void advance_playing(double dt);
 
+  // A clip, and its `ended` once it has been played: the notices never go, so it stays.
+  struct Named {
+    Clip clip;
+    Notice* ended = nullptr;
+  };
+
   Element& owner_;
-  std::map<std::string, Clip, std::less<>> clips_;
+  std::map<std::string, Named, std::less<>> clips_;
   std::map<std::string, Notice, std::less<>> ended_;
   const Clip* playing_ = nullptr;
   std::string last_played_;
+  Notice* last_played_ended_ = nullptr;  // its `ended`
   double time_ = 0.0;
   bool frame_open_ = false;  // between the start of a frame and this player's advance in it
   bool fresh_ = false;       // played while a frame was open

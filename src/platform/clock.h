@@ -1,8 +1,7 @@
 #pragma once
-#include <cstdint>
-#include <map>
+#include <cstddef>
 #include <optional>
-#include <utility>
+#include <vector>
 
 #include "platform/wait_list.h"
 
@@ -30,9 +29,9 @@ class Clock {
     friend class Clock;
     Clock& clock_;
     double seconds_;
+    double due_at_ = 0.0;
     std::coroutine_handle<> flow_;
     bool scheduled_ = false;
-    std::multimap<std::pair<double, std::uint64_t>, Wait*>::iterator place_;
   };
 
   Clock() = default;
@@ -50,8 +49,9 @@ class Clock {
 
  private:
   double now_ = 0.0;
-  std::uint64_t next_order_ = 0;
-  std::multimap<std::pair<double, std::uint64_t>, Wait*> due_;
+  // The waits in the order they fall due, those due at one moment in the order they began:
+  // a few at a time, kept in a list that needs no allocation of its own for each wait.
+  std::vector<Wait*> due_;
 };
 
 }  // namespace murk

@@ -121,9 +121,10 @@ Transform Element::global_transform() const {
   return t;
 }
 
-void Element::moves_by_itself(OwnMotion motion) {
-  assert(!own_motion_ && "an element hands over its own motion once");
-  own_motion_ = std::make_unique<OwnMotion>(std::move(motion));
+void Element::moves_by_itself(Marks marks) {
+  assert(!moves_by_itself_ && "an element says once that it moves by itself");
+  moves_by_itself_ = true;
+  marks_frames_ = marks == Marks::FRAME_STARTS;
   add_movers(1);
 }
 
@@ -140,8 +141,8 @@ const Element::Movers& Element::movers() const {
 
 void Element::list_movers(Movers& into) const {
   Element* self = const_cast<Element*>(this);
-  if (clips_ || own_motion_) into.all.push_back(self);
-  if (clips_ || (own_motion_ && own_motion_->frame_begins)) into.marking_frames.push_back(self);
+  if (clips_ || moves_by_itself_) into.all.push_back(self);
+  if (clips_ || marks_frames_) into.marking_frames.push_back(self);
   if (clips_) into.animated.push_back(self);
   for (const auto& child : children_) {
     if (child->movers_ > 0) child->list_movers(into);
@@ -154,7 +155,7 @@ void Element::begin_frame() {
   for (std::size_t i = 0; i < marking.size(); ++i) {
     Element& mover = *marking[i];
     if (mover.clips_) mover.clips_->begin_frame();
-    if (mover.own_motion_ && mover.own_motion_->frame_begins) mover.own_motion_->frame_begins();
+    if (mover.marks_frames_) mover.frame_begins();
   }
 }
 
@@ -163,7 +164,7 @@ void Element::tick(double dt) {
   for (std::size_t i = 0; i < all.size(); ++i) {
     Element& mover = *all[i];
     if (mover.clips_) mover.clips_->advance(dt);
-    if (mover.own_motion_) mover.own_motion_->update(dt);
+    if (mover.moves_by_itself_) mover.move_by_itself(dt);
     // A flow that a named animation's end resumed added what moves: the walk goes on after
     // this mover in the new order, as a walk down the tree would.
     if (!movers_list_.listed) {

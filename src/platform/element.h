@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -158,15 +157,15 @@ class Element {
   virtual void list_pictures(std::vector<std::string>& /*paths*/) const {}
 
  protected:
-  // What moves by itself each frame (particles, a sound keeping time): `update` with each
-  // frame's time step, `frame_begins` at each frame's start. Handing them over is the one way
-  // to move each frame, so the frame's walks, which come only to subtrees that move, never
-  // pass such an element by.
-  struct OwnMotion {
-    std::function<void(double)> update;
-    std::function<void()> frame_begins;
-  };
-  void moves_by_itself(OwnMotion motion);
+  // What moves by itself each frame (particles, a sound keeping time) says so once, as it is
+  // made: from then on the frame's walks, which come only to subtrees that move, call
+  // `move_by_itself` with each frame's time step, and `frame_begins` at each frame's start
+  // where it marks them. Saying so is the one way to move each frame, so the walks never pass
+  // such an element by.
+  enum class Marks { NOTHING, FRAME_STARTS };
+  void moves_by_itself(Marks marks);
+  virtual void move_by_itself(double /*dt*/) {}
+  virtual void frame_begins() {}
   // Counts this element among what a pointer can meet (a button does, as it is made).
   void add_pointer_targets(int count);
   virtual void draw(Canvas& /*canvas*/, const Transform& /*global*/, Color /*tint*/) const {}
@@ -202,7 +201,8 @@ class Element {
   Element* parent_ = nullptr;
   std::vector<std::unique_ptr<Element>> children_;
   std::unique_ptr<ClipPlayer> clips_;
-  std::unique_ptr<OwnMotion> own_motion_;
+  bool moves_by_itself_ = false;
+  bool marks_frames_ = false;
   std::uint64_t times_shown_ = 0;
   // How many elements of this subtree, itself included, move by themselves or have named
   // animations: listing them skips a subtree without any.

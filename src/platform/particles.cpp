@@ -34,7 +34,7 @@ void restart_particle_motion() { next_seed = 1; }
 
 ParticleEmitter::ParticleEmitter(std::string name, ParticleLook particle_look)
     : Element(std::move(name)), look(std::move(particle_look)), seed_(next_motion_seed()) {
-  moves_by_itself({[this](double dt) { update(dt); }, {}});
+  moves_by_itself(Marks::NOTHING);
 }
 
 std::pair<Vec2, Vec2> ParticleEmitter::birth(std::uint64_t number) const {
@@ -54,7 +54,7 @@ void ParticleEmitter::end_stream() {
   owed_ = due - born;
 }
 
-void ParticleEmitter::update(double dt) {
+void ParticleEmitter::move_by_itself(double dt) {
   // Most emitters either rest or keep one stream going the whole run (the air of every
   // region, the effects of every enemy, seen or not): for them only the clock runs.
   if (bursts_.empty() && (emitting ? look.burst == 0 && streams_.size() == 1 &&

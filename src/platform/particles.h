@@ -49,9 +49,9 @@ class ParticleEmitter : public Element {
 
  protected:
   void draw(Canvas& canvas, const Transform& global, Color tint) const override;
+  void move_by_itself(double dt) override;
 
  private:
-  void update(double dt);
   void update_emission(double dt);
   // A stretch of steady emission: one particle every 1 / rate s from `start` on, the first
   // when the share of a particle owed from the stretch before comes to a whole one.

@@ -53,10 +53,9 @@ Button* PointerInput::topmost_button(Element& root, Vec2 at) {
   return nullptr;
 }
 
-std::vector<Button*> PointerInput::reachable_buttons(Element& root) {
+void PointerInput::reachable_buttons(Element& root, std::vector<Button*>& reachable) {
   const std::vector<Target> targets = targets_of(root);
-  std::vector<Button*> reachable;
-  reachable.reserve(targets.size());
+  reachable.clear();
   for (std::size_t i = 0; i < targets.size(); ++i) {
     if (!targets[i].button) continue;
     const Vec2 aim = middle(targets[i].area);
@@ -66,7 +65,6 @@ std::vector<Button*> PointerInput::reachable_buttons(Element& root) {
     }
     if (on_top) reachable.push_back(targets[i].button);
   }
-  return reachable;
 }
 
 void PointerInput::set_hovered(Button* button) {

@@ -33,8 +33,9 @@ class PointerInput {
 
   static Button* topmost_button(Element& root, Vec2 at);
   // The buttons that a pointer can press now, in drawing order: visible, enabled and on top
-  // at their middle, where a press aims.
-  static std::vector<Button*> reachable_buttons(Element& root);
+  // at their middle, where a press aims. Written over `reachable`, in the room it has: the
+  // search runs after most presses.
+  static void reachable_buttons(Element& root, std::vector<Button*>& reachable);
 
  private:
   void set_hovered(Button* button);

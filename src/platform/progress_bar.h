@@ -5,6 +5,8 @@
 
 namespace murk {
 
+class Label;
+
 // A bar `width` pixels wide that fills in proportion to value / max, and shows full when the
 // value exceeds the maximum.
 class ProgressBar : public Element {
@@ -16,6 +18,8 @@ class ProgressBar : public Element {
   void set_width(double width) { size.x = width; }
   double max = 1.0;
   double value = 0.0;
+  // The label among its children that shows its figures, if it has one.
+  Label* figures = nullptr;
 
   double filled_fraction() const;
 

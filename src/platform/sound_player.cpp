@@ -8,7 +8,7 @@ SoundPlayer::SoundPlayer(std::string name, Audio& audio, std::string stream, Sou
     : Element(std::move(name)), audio_(audio), voice_(audio.open_voice(channel)) {
   if (!stream.empty()) set_stream(stream);
   // A sound started during a frame keeps time from the next one.
-  moves_by_itself({[this](double dt) { update(dt); }, [this] { frame_open_ = true; }});
+  moves_by_itself(Marks::FRAME_STARTS);
 }
 
 void SoundPlayer::set_stream(const std::string& path) {
@@ -28,7 +28,7 @@ void SoundPlayer::set_pitch(double pitch) {
   voice_->set_pitch(pitch);
 }
 
-void SoundPlayer::update(double dt) {
+void SoundPlayer::move_by_itself(double dt) {
   const bool fresh = std::exchange(fresh_, false);
   frame_open_ = false;
   if (!fresh) voice_->advance(dt);

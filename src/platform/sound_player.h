@@ -28,8 +28,11 @@ class SoundPlayer : public Element {
   // Whether starting it counts as a sound effect in the script driver's list.
   bool counts_as_effect = false;
 
+ protected:
+  void move_by_itself(double dt) override;
+  void frame_begins() override { frame_open_ = true; }
+
  private:
-  void update(double dt);
 
   Audio& audio_;
   std::unique_ptr<Voice> voice_;

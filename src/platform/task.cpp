@@ -26,18 +26,30 @@ void Task::Finish::await_suspend(Handle finished) noexcept {
 
 Flows::~Flows() {
   // Newest first, so that a flow never outlives one it may still refer to.
-  while (!running_.empty()) running_.pop_back();
+  while (newest_) drop(*newest_);
 }
 
 void Flows::start(Task flow) {
   if (flow.done()) return;
-  running_.push_back(std::move(flow));
-  auto place = std::prev(running_.end());
-  Task::promise_type& promise = place->handle_.promise();
+  Task::promise_type& promise = std::exchange(flow.handle_, {}).promise();
   promise.owner = this;
-  promise.place = place;
+  promise.older = newest_;
+  if (newest_) newest_->newer = &promise;
+  newest_ = &promise;
+  ++running_;
 }
 
-void Flows::finished(Task::Handle flow) { running_.erase(flow.promise().place); }
+void Flows::finished(Task::Handle flow) { drop(flow.promise()); }
+
+void Flows::drop(Task::promise_type& flow) {
+  if (flow.newer) {
+    flow.newer->older = flow.older;
+  } else {
+    newest_ = flow.older;
+  }
+  if (flow.older) flow.older->newer = flow.newer;
+  --running_;
+  Task::Handle::from_promise(flow).destroy();
+}
 
 }  // namespace murk

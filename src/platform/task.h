@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <exception>
-#include <list>
 #include <utility>
 
 #include "platform/coroutine.h"
@@ -29,7 +28,9 @@ class Task {
 
     std::coroutine_handle<> awaiting;
     Flows* owner = nullptr;
-    std::list<Task>::iterator place;
+    // The flows its owner started before and after it, while the owner keeps it.
+    promise_type* older = nullptr;
+    promise_type* newer = nullptr;
     bool done = false;
   };
   using Handle = std::coroutine_handle<promise_type>;
@@ -67,7 +68,8 @@ class Task {
 };
 
 // The flows that a screen started and nobody awaits. They live until they return or until
-// the screen, and with it this object, is destroyed.
+// the screen, and with it this object, is destroyed. Each is linked to the ones started
+// before and after it through its own frame, so that keeping it costs no allocation.
 class Flows {
  public:
   Flows() = default;
@@ -77,13 +79,16 @@ class Flows {
 
   // Takes over a flow that has already run up to its first wait; a finished one is dropped.
   void start(Task flow);
-  std::size_t running() const { return running_.size(); }
+  std::size_t running() const { return running_; }
 
  private:
   friend class Task;
   void finished(Task::Handle flow);
+  // Unlinks the flow and destroys its frame.
+  void drop(Task::promise_type& flow);
 
-  std::list<Task> running_;
+  Task::promise_type* newest_ = nullptr;
+  std::size_t running_ = 0;
 };
 
 }  // namespace murk

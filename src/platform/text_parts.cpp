@@ -1,21 +1,20 @@
 #include "platform/text_parts.h"
 
-#include <charconv>
-#include <iterator>
+#include <algorithm>
 
 namespace murk {
-
-TextPart::TextPart(int number) {
-  figures_length_ =
-      static_cast<std::size_t>(std::to_chars(figures_, std::end(figures_), number).ptr - figures_);
-}
 
 void write_text(std::string& text, std::initializer_list<TextPart> parts) {
   std::size_t length = 0;
   for (const TextPart& part : parts) length += part.view().size();
-  text.clear();
-  text.reserve(length);
-  for (const TextPart& part : parts) text.append(part.view());
+  // Sized once, and the pieces copied over what it held: a text of the same length as
+  // before, as most are, is only copied over.
+  text.resize(length);
+  char* end = text.data();
+  for (const TextPart& part : parts) {
+    const std::string_view piece = part.view();
+    end = std::copy(piece.begin(), piece.end(), end);
+  }
 }
 
 std::string joined_text(std::initializer_list<TextPart> parts) {

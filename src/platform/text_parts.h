@@ -1,4 +1,5 @@
 #pragma once
+#include <charconv>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -13,7 +14,9 @@ class TextPart {
   TextPart(std::string_view words) : words_(words) {}
   TextPart(const char* words) : words_(words) {}
   TextPart(const std::string& words) : words_(words) {}
-  TextPart(int number);
+  TextPart(int number)
+      : figures_length_(static_cast<std::size_t>(
+            std::to_chars(figures_, figures_ + sizeof figures_, number).ptr - figures_)) {}
   // A character would pass for its code: write it as words ("/").
   TextPart(char) = delete;
 

@@ -50,7 +50,7 @@ TEST_F(MenuSettings, TheSpeedOutlivesAStartOverAndTheMenuShowsIt) {
             "true\nfalse\nfalse\ntrue\n1\n");
   EXPECT_EQ(driver().host().settings().game_speed(), 2.0);
   auto open_look = [this](const std::string& tab) {
-    return game().root().at("MenuPanel/GameSpeed/" + tab).as_button()->looks.normal;
+    return game().root().at("MenuPanel/GameSpeed/" + tab).as_button()->looks->normal;
   };
   EXPECT_EQ(open_look("2x"), "assets/ui/tab-open.webp");
   EXPECT_EQ(open_look("1x"), "assets/ui/tab.webp");

@@ -97,9 +97,11 @@ TEST(Due, WhatMovesInAScreenBuiltApartMovesOnceTheScreenJoinsTheTree) {
 
 // An element that counts the frames it moved in.
 struct Ticker : Element {
-  explicit Ticker(int& moved) : Element("Ticker") {
-    moves_by_itself({[&moved](double) { ++moved; }, {}});
+  explicit Ticker(int& frames_moved) : Element("Ticker"), moved(frames_moved) {
+    moves_by_itself(Marks::NOTHING);
   }
+  void move_by_itself(double) override { ++moved; }
+  int& moved;
 };
 
 Task add_tickers(Notice& ended, Element& before, Element& after, int& early, int& late) {

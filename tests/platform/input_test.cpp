@@ -23,7 +23,13 @@ struct InputTest : ::testing::Test {
     input.down(root, down_at);
     input.up(root, up_at);
   }
+  // The reachable buttons, written over the list of the search before, as autoplay keeps it.
+  std::vector<Button*> reachable() {
+    PointerInput::reachable_buttons(root, found);
+    return found;
+  }
   Element root{"Root"};
+  std::vector<Button*> found;
   Button* back;
   Button* front;
   PointerInput input;
@@ -130,18 +136,18 @@ TEST_F(InputTest, TheMouseShowsDetailsOnHoverAndAlwaysPresses) {
 
 TEST_F(InputTest, ReachableButtonsAreOnTopAtTheirMiddle) {
   using Buttons = std::vector<Button*>;
-  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{front}))
+  EXPECT_EQ(reachable(), (Buttons{front}))
       << "the back button's middle, at x 100, lies under the front one";
   front->size = {40, 100};
-  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{back, front}));
+  EXPECT_EQ(reachable(), (Buttons{back, front}));
   front->size = {100, 100};
   front->enabled = false;
-  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{back})) << "a disabled one covers nothing";
+  EXPECT_EQ(reachable(), (Buttons{back})) << "a disabled one covers nothing";
   front->enabled = true;
   front->parent()->hide();
-  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{back}));
+  EXPECT_EQ(reachable(), (Buttons{back}));
   root.hide();
-  EXPECT_EQ(PointerInput::reachable_buttons(root), Buttons{});
+  EXPECT_EQ(reachable(), Buttons{});
 }
 
 TEST_F(InputTest, AModalLayerDeepInAGroupWithoutButtonsStillCoversWhatLiesUnderIt) {
@@ -149,16 +155,16 @@ TEST_F(InputTest, AModalLayerDeepInAGroupWithoutButtonsStillCoversWhatLiesUnderI
   Element& overlay = root.add<Element>("Overlay");
   Element& veil = overlay.add<Element>("Frame").add<Element>("Veil");
   veil.size = {1000, 1000};
-  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{front})) << "not yet a modal layer";
+  EXPECT_EQ(reachable(), (Buttons{front})) << "not yet a modal layer";
   veil.blocks_pointer = true;
-  EXPECT_EQ(PointerInput::reachable_buttons(root), Buttons{});
+  EXPECT_EQ(reachable(), Buttons{});
   click({75, 50}, {75, 50});
   EXPECT_EQ(front_presses, 0);
   veil.blocks_pointer = false;
-  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{front})) << "a layer no more";
+  EXPECT_EQ(reachable(), (Buttons{front})) << "a layer no more";
   veil.blocks_pointer = true;
   overlay.hide();
-  EXPECT_EQ(PointerInput::reachable_buttons(root), (Buttons{front}));
+  EXPECT_EQ(reachable(), (Buttons{front}));
 }
 
 }  // namespace

@@ -39,6 +39,15 @@ std::unique_ptr<Voice> RecordingAudio::make_voice(SoundChannel) {
 
 std::vector<double> RecordingAudio::take_pitches() { return std::exchange(pitches_, {}); }
 
-std::vector<std::string> RecordingAudio::take_started() { return std::exchange(started_, {}); }
+std::vector<std::string> RecordingAudio::take_started() {
+  std::vector<std::string> taken;
+  take_started(taken);
+  return taken;
+}
+
+void RecordingAudio::take_started(std::vector<std::string>& into) {
+  into.swap(started_);
+  started_.clear();
+}
 
 }  // namespace murk

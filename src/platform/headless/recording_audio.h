@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio.h"
@@ -13,7 +14,7 @@ namespace murk {
 // are kept as they were last set.
 class RecordingAudio final : public Audio {
  public:
-  void play_one_shot(const std::string& path) override { started_.push_back(path); }
+  void play_one_shot(std::string path) override { started_.push_back(std::move(path)); }
   void set_volume(SoundChannel channel, double volume) override {
     volumes_[static_cast<std::size_t>(channel)] = volume;
   }
@@ -23,8 +24,12 @@ class RecordingAudio final : public Audio {
 
   // The effects started since the last call, in order.
   std::vector<std::string> take_started();
+  // The same, over `into`: what it held gives its room to the effects started next.
+  void take_started(std::vector<std::string>& into);
   // Every pitch set on a voice since the last call, in order, for checking a rising sound.
   std::vector<double> take_pitches();
+  // Forgets them, keeping their room.
+  void forget_pitches() { pitches_.clear(); }
 
  protected:
   std::unique_ptr<Voice> make_voice(SoundChannel channel) override;

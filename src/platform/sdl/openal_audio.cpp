@@ -247,7 +247,7 @@ OpenAlAudio::~OpenAlAudio() {
   if (device_) alcCloseDevice(device_);
 }
 
-void OpenAlAudio::play_one_shot(const std::string& path) {
+void OpenAlAudio::play_one_shot(std::string path) {
   const Sound& played = sound(path);
   if (!played.buffer) return;
   const ALuint source = make_source();

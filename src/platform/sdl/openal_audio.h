@@ -32,7 +32,7 @@ class OpenAlAudio final : public Audio {
   OpenAlAudio(const OpenAlAudio&) = delete;
   OpenAlAudio& operator=(const OpenAlAudio&) = delete;
 
-  void play_one_shot(const std::string& path) override;
+  void play_one_shot(std::string path) override;
   void set_volume(SoundChannel channel, double volume) override;
   void collect() override;
 
