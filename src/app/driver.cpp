@@ -6,6 +6,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string>
 
 #include "app/autoplay.h"
 #include "core/record_fields.h"
@@ -130,12 +131,12 @@ std::optional<double> shake_field(const ScreenShake& shake, std::string_view nam
   return std::nullopt;
 }
 
-int* record_field(std::string_view name) {
+const RecordField* record_field(std::string_view name) {
   for (const RecordField& field : record_fields()) {
     if (name.size() == field.record.size() + 1 + field.field.size() &&
         name.substr(0, field.record.size()) == field.record && name[field.record.size()] == '.' &&
         name.substr(field.record.size() + 1) == field.field) {
-      return field.value;
+      return &field;
     }
   }
   return nullptr;
@@ -327,8 +328,8 @@ Driver::Outcome Driver::shake(const Words& words) {
 
 Driver::Outcome Driver::get(const Words& words, std::ostream& out) {
   const std::string& name = words[1];
-  if (int* field = record_field(name)) {
-    out << *field << '\n';
+  if (const RecordField* field = record_field(name)) {
+    out << *field->value << '\n';
   } else if (int* counter = main_field(main(), name)) {
     out << *counter << '\n';
   } else if (std::optional<double> shake = shake_field(main().screen_shake(), name)) {
@@ -344,10 +345,18 @@ Driver::Outcome Driver::set(const Words& words, std::ostream&) {
   const std::string& text = words[2];
   int value = 0;
   if (!parse_kind(text, value)) return fail("not a whole number or kind: " + text);
-  int* field = record_field(name);
-  if (!field && writable_main_field(name)) field = main_field(main(), name);
-  if (!field) return fail("unknown or read-only field " + name);
-  *field = value;
+  if (const RecordField* field = record_field(name)) {
+    // A kind, tier or level out of its table would have the game read past the table's end.
+    if (value < field->lowest || value > field->highest) {
+      return fail(text + " is outside the range " + std::to_string(field->lowest) + " to " +
+                  std::to_string(field->highest) + " of " + name);
+    }
+    *field->value = value;
+    return Outcome::GOING_ON;
+  }
+  int* counter = writable_main_field(name) ? main_field(main(), name) : nullptr;
+  if (!counter) return fail("unknown or read-only field " + name);
+  *counter = value;
   return Outcome::GOING_ON;
 }
 

@@ -82,7 +82,10 @@ TEST_F(Checks, CatchALevelOutOfItsRegionOrRange) {
   checks_.emplace(driver());
   EXPECT_EQ(frame(0.1).value_or("nothing"), "level 12 lies in region 1 instead of 2");
   restart();
-  run("set Global.current_level 51\nset Global.current_region 6");
+  // Past the last level: only a fault in the game could bring the run there, and the driver
+  // refuses to write it.
+  Global.current_level = 51;
+  Global.current_region = 6;
   checks_.emplace(driver());
   EXPECT_EQ(frame(0.1).value_or("nothing"), "the level is 51");
 }
