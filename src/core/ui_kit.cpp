@@ -214,24 +214,17 @@ void write_fraction(std::string& text, int current, int maximum) {
   write_text(text, {current, "/", maximum});
 }
 
-namespace {
-void show_points_on(ProgressBar& bar, Label& text, int current, int maximum) {
-  bar.value = current;
-  write_fraction(text.text, current, maximum);
-}
-}  // namespace
-
 void show_points(ProgressBar& bar, int current, int maximum) {
-  show_points_on(bar, bar_text(bar), current, maximum);
+  bar.value = current;
+  write_fraction(bar_text(bar).text, current, maximum);
 }
 
 void redraw_points_bar(ProgressBar& bar, int current, int maximum) {
   const double width = BAR_PIXELS_PER_POINT * maximum;
-  Label& text = bar_text(bar);
   bar.set_width(width);
-  text.size.x = width;
+  bar_text(bar).size.x = width;
   bar.max = maximum;
-  show_points_on(bar, text, current, maximum);
+  show_points(bar, current, maximum);
   for (const auto& child : bar.children()) {
     if (ParticleEmitter* effect = child->as_emitter()) effect->look.area.w = width;
   }
