@@ -199,8 +199,8 @@ void show_tab_open(Button& tab, bool open) {
 
 ProgressBar& bar(Element& parent, std::string name, std::string_view fill, Rect area) {
   ProgressBar& made = place(parent.add<ProgressBar>(std::move(name), "assets/ui/bar-back.webp",
-                                                    joined_text({"assets/ui/", fill, ".webp"}), area.w, area.h,
-                                                    BAR_MARGIN),
+                                                    joined_text({"assets/ui/", fill, ".webp"}),
+                                                    area.w, area.h, BAR_MARGIN),
                             area);
   made.figures = &made.add<Label>("Text", "", TextStyle{area.h * 0.72, true, Align::CENTER, true},
                                   Vec2{area.w, area.h});
