@@ -159,12 +159,19 @@ void Element::begin_frame() {
   }
 }
 
+double Element::tree_time() const {
+  const Element* root = this;
+  while (root->parent_) root = root->parent_;
+  return root->ticked_;
+}
+
 void Element::tick(double dt) {
+  assert(!parent_ && "tick the root of the tree: what rests reads the tree's time there");
   const std::vector<Element*>& all = movers().all;
   for (std::size_t i = 0; i < all.size(); ++i) {
     Element& mover = *all[i];
     if (mover.clips_) mover.clips_->advance(dt);
-    if (mover.moves_by_itself_) mover.move_by_itself(dt);
+    if (mover.moves_by_itself_ && !mover.resting_) mover.move_by_itself(dt);
     // A flow that a named animation's end resumed added what moves: the walk goes on after
     // this mover in the new order, as a walk down the tree would.
     if (!movers_list_.listed) {
@@ -172,6 +179,7 @@ void Element::tick(double dt) {
       i = static_cast<std::size_t>(std::find(all.begin(), all.end(), &mover) - all.begin());
     }
   }
+  ticked_ += dt;
 }
 
 std::optional<double> Element::next_clip_end() const {

@@ -114,7 +114,8 @@ class Element {
   // Marks the start of a frame in this subtree: what starts to move from here on, during the
   // frame, first moves in the next one, as property animations do.
   void begin_frame();
-  // Advances what moves by itself (named animations, particles, sounds) in this subtree.
+  // Advances what moves by itself (named animations, particles, sounds) in this tree, whose
+  // root this element must be.
   void tick(double dt);
   // Seconds until the first named animation in this subtree that a flow waits for ends, or
   // nothing while none is playing.
@@ -164,6 +165,12 @@ class Element {
   // such an element by.
   enum class Marks { NOTHING, FRAME_STARTS };
   void moves_by_itself(Marks marks);
+  // What moves by itself may come to rest, with nothing that time changes: the walks then
+  // pass it by until it moves again. Resting, it tells where it stands from `tree_time`.
+  void set_resting(bool resting) { resting_ = resting; }
+  // Seconds that the root of this element's tree has been ticked; during the walk of a
+  // frame, up to that frame's start.
+  double tree_time() const;
   virtual void move_by_itself(double /*dt*/) {}
   virtual void frame_begins() {}
   // Counts this element among what a pointer can meet (a button does, as it is made).
@@ -202,7 +209,9 @@ class Element {
   std::vector<std::unique_ptr<Element>> children_;
   std::unique_ptr<ClipPlayer> clips_;
   bool moves_by_itself_ = false;
+  bool resting_ = false;
   bool marks_frames_ = false;
+  double ticked_ = 0.0;  // seconds this element has been ticked as the root of its tree
   std::uint64_t times_shown_ = 0;
   // How many elements of this subtree, itself included, move by themselves or have named
   // animations: listing them skips a subtree without any.
