@@ -34,7 +34,7 @@ void restart_particle_motion() { next_seed = 1; }
 
 ParticleEmitter::ParticleEmitter(std::string name, ParticleLook particle_look)
     : Element(std::move(name)), look(std::move(particle_look)), seed_(next_motion_seed()) {
-  moves_by_itself(Marks::NOTHING);
+  moves_by_itself();
   set_resting(true);
 }
 

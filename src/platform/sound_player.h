@@ -30,16 +30,13 @@ class SoundPlayer : public Element {
 
  protected:
   void move_by_itself(double dt) override;
-  void frame_begins() override { frame_open_ = true; }
 
  private:
-
   Audio& audio_;
   std::unique_ptr<Voice> voice_;
   std::string stream_;
   double pitch_ = 1.0;
-  bool frame_open_ = false;
-  bool fresh_ = false;
+  bool fresh_ = false;  // played in a frame that was still to move it
 };
 
 }  // namespace murk
