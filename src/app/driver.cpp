@@ -183,7 +183,7 @@ const std::vector<PropertyReader>& property_readers() {
       of_kind<Image>("image", [](Image& i) { return i.picture; }),
       of_kind<Button>("image", [](Button& b) { return b.face.empty() ? b.looks->normal : b.face; }),
       of_kind<ParticleEmitter>("emitting",
-                               [](ParticleEmitter& p) { return std::string(truth(p.emitting)); }),
+                               [](ParticleEmitter& p) { return std::string(truth(p.emitting())); }),
       of_kind<Element>("animation",
                        [](Element& e) {
                          return e.clips_if_any() ? e.clips_if_any()->last_played() : std::string();

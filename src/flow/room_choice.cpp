@@ -78,7 +78,7 @@ RoomChoice::RoomChoice(Audio& audio, Random& random, World& world,
                                  .lifetime = 1.6, .velocity_min = {-20, -70},
                                  .velocity_max = {20, -20}, .size_start = 26, .size_end = 8,
                                  .tint = ui::GOLD});
-  boss_effect_->emitting = true;
+  boss_effect_->set_emitting(true);
   boss_effect_->hide();
   shimmering_ = &add<SoundPlayer>("Shimmering", audio, "assets/audio/shimmering.ogg");
   shimmering_->set_looping(true);

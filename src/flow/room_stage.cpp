@@ -160,7 +160,7 @@ void RoomStage::build_backdrop() {
   for (int region = 1; region <= REGIONS; ++region) {
     ParticleEmitter& effect =
         add<ParticleEmitter>("RegionEffect" + std::to_string(region), layout::region_air(region));
-    effect.emitting = true;
+    effect.set_emitting(true);
     effect.shown = region == 1;
     region_effects_[region - 1] = &effect;
   }
@@ -190,7 +190,7 @@ void RoomStage::build_enemy() {
   for (int kind = 0; kind < ENEMY_EFFECTS; ++kind) {
     ParticleEmitter& effect = enemy_sprite_->add<ParticleEmitter>(
         "EnemyEffect" + std::to_string(kind), layout::enemy_air(layout::ENEMY_AIR[kind]));
-    effect.emitting = true;
+    effect.set_emitting(true);
     effect.hide();
     enemy_effects_[kind] = &effect;
   }

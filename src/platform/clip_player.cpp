@@ -20,7 +20,8 @@ void ClipPlayer::play(std::string_view name) {
   Named& named = clip->second;
   if (!named.ended) named.ended = &ended(clip->first);
   playing_ = &named.clip;
-  fresh_ = frame_open_;
+  fresh_ = owner_.moves_later_this_frame();
+  owner_.join_walk();
   last_played_ = clip->first;
   last_played_ended_ = named.ended;
   time_ = 0.0;
@@ -40,9 +41,7 @@ Notice& ClipPlayer::ended(std::string_view name) {
 }
 
 void ClipPlayer::advance_playing(double dt) {
-  const bool fresh = std::exchange(fresh_, false);
-  frame_open_ = false;
-  if (fresh) return;
+  if (std::exchange(fresh_, false)) return;
   time_ += dt;
   const Clip& clip = *playing_;
   if (clip.loops) {

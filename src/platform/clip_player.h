@@ -54,14 +54,10 @@ class ClipPlayer {
   Notice& ended(std::string_view name);
   Notice changed;
 
-  // A clip played during a frame (by a flow that the frame resumed) first moves in the next.
-  void begin_frame() { frame_open_ = true; }
+  // A clip played during a frame (by a flow that the frame resumed) before the frame's walk
+  // came to its element first moves in the next.
   void advance(double dt) {
-    if (playing_) {
-      advance_playing(dt);
-    } else {
-      fresh_ = frame_open_ = false;
-    }
+    if (playing_) advance_playing(dt);
   }
 
  private:
@@ -82,8 +78,7 @@ class ClipPlayer {
   std::string last_played_;
   Notice* last_played_ended_ = nullptr;  // its `ended`
   double time_ = 0.0;
-  bool frame_open_ = false;  // between the start of a frame and this player's advance in it
-  bool fresh_ = false;       // played while a frame was open
+  bool fresh_ = false;  // played in a frame that was still to move it
 };
 
 }  // namespace murk

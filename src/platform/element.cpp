@@ -36,10 +36,13 @@ Element::ModalFlag& Element::ModalFlag::operator=(bool on) {
 }
 
 void Element::add_movers(int count) {
-  for (Element* e = this; e; e = e->parent_) {
+  Element* e = this;
+  for (;;) {
     e->movers_ += count;
-    e->movers_list_.listed = false;
+    if (!e->parent_) break;
+    e = e->parent_;
   }
+  e->walk_.listed = false;
 }
 
 Element* Element::find_child(std::string_view name) {
@@ -121,62 +124,119 @@ Transform Element::global_transform() const {
   return t;
 }
 
-void Element::moves_by_itself(Marks marks) {
+void Element::moves_by_itself() {
   assert(!moves_by_itself_ && "an element says once that it moves by itself");
   moves_by_itself_ = true;
-  marks_frames_ = marks == Marks::FRAME_STARTS;
   add_movers(1);
 }
 
-const Element::Movers& Element::movers() const {
-  if (!movers_list_.listed) {
-    movers_list_.all.clear();
-    movers_list_.marking_frames.clear();
-    movers_list_.animated.clear();
-    list_movers(movers_list_);
-    movers_list_.listed = true;
-  }
-  return movers_list_;
+void Element::set_resting(bool resting) {
+  assert(moves_by_itself_ && "only what moves by itself comes to rest");
+  resting_ = resting;
+  if (!resting) join_walk();
 }
 
-void Element::list_movers(Movers& into) const {
-  Element* self = const_cast<Element*>(this);
-  if (clips_ || moves_by_itself_) into.all.push_back(self);
-  if (clips_ || marks_frames_) into.marking_frames.push_back(self);
-  if (clips_) into.animated.push_back(self);
-  for (const auto& child : children_) {
-    if (child->movers_ > 0) child->list_movers(into);
+const Element& Element::root() const {
+  const Element* root = this;
+  while (root->parent_) root = root->parent_;
+  return *root;
+}
+
+double Element::tree_time() const { return root().ticked_; }
+
+bool Element::moves_later_this_frame() const {
+  const Walk& walk = root().walk_;
+  return walk.in_frame && numbered_in_frame_ < walk.frames_begun &&
+         (!walk.walking || walk.at < walk_number_);
+}
+
+Element::Walk& Element::listed_walk() const {
+  if (!walk_.listed) {
+    walk_.awake.clear();
+    std::uint32_t numbered = 0;
+    list_movers(walk_, numbered);
+    walk_.listed = true;
   }
+  return walk_;
+}
+
+void Element::list_movers(Walk& walk, std::uint32_t& numbered) const {
+  if (clips_ || moves_by_itself_) {
+    Element& self = const_cast<Element&>(*this);
+    self.walk_number_ = numbered++;
+    // First numbered while a frame is under way, it waits for the next frame to begin.
+    if (numbered_in_frame_ == NOT_NUMBERED) self.numbered_in_frame_ = walk.frames_begun;
+    self.in_awake_walk_ = wants_walk();
+    if (in_awake_walk_) walk.awake.push_back(&self);
+  }
+  for (const auto& child : children_) {
+    if (child->movers_ > 0) child->list_movers(walk, numbered);
+  }
+}
+
+bool Element::wants_walk() const {
+  return (clips_ && clips_->playing()) || (moves_by_itself_ && !resting_);
+}
+
+void Element::join_walk() {
+  if (in_awake_walk_) return;
+  Walk& walk = root().walk_;
+  // Not numbered yet, it is found when the walk numbers the movers anew.
+  if (!walk.listed) return;
+  const std::size_t place = walk.place_after(walk_number_);
+  if (walk.walking && place < walk.next) ++walk.next;
+  walk.awake.insert(walk.awake.begin() + static_cast<std::ptrdiff_t>(place), this);
+  in_awake_walk_ = true;
+}
+
+std::size_t Element::Walk::place_after(std::uint32_t number) const {
+  const auto place = std::upper_bound(
+      awake.begin(), awake.end(), number,
+      [](std::uint32_t n, const Element* mover) { return n < mover->walk_number_; });
+  return static_cast<std::size_t>(place - awake.begin());
 }
 
 void Element::begin_frame() {
-  // Marking the start changes nothing of the scene: what moves stays as listed.
-  const std::vector<Element*>& marking = movers().marking_frames;
-  for (std::size_t i = 0; i < marking.size(); ++i) {
-    Element& mover = *marking[i];
-    if (mover.clips_) mover.clips_->begin_frame();
-    if (mover.marks_frames_) mover.frame_begins();
-  }
+  assert(!parent_ && "begin the frame at the root of the tree");
+  Walk& walk = listed_walk();
+  ++walk.frames_begun;
+  walk.in_frame = true;
+}
+
+void Element::move_once(double dt) {
+  if (clips_) clips_->advance(dt);
+  if (moves_by_itself_ && !resting_) move_by_itself(dt);
 }
 
 void Element::tick(double dt) {
-  const std::vector<Element*>& all = movers().all;
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    Element& mover = *all[i];
-    if (mover.clips_) mover.clips_->advance(dt);
-    if (mover.moves_by_itself_) mover.move_by_itself(dt);
-    // A flow that a named animation's end resumed added what moves: the walk goes on after
-    // this mover in the new order, as a walk down the tree would.
-    if (!movers_list_.listed) {
-      movers();
-      i = static_cast<std::size_t>(std::find(all.begin(), all.end(), &mover) - all.begin());
+  assert(!parent_ && "tick the root of the tree: what rests reads the tree's time there");
+  Walk& walk = listed_walk();
+  walk.walking = true;
+  for (walk.next = 0; walk.next < walk.awake.size();) {
+    Element& mover = *walk.awake[walk.next++];
+    walk.at = mover.walk_number_;
+    mover.move_once(dt);
+    if (!walk.listed) {
+      // A flow that a named animation's end resumed added what moves: the walk goes on after
+      // this mover in the new order, as a walk down the tree would.
+      listed_walk();
+      walk.next = walk.place_after(mover.walk_number_);
+    } else if (!mover.wants_walk()) {
+      walk.awake.erase(walk.awake.begin() + static_cast<std::ptrdiff_t>(--walk.next));
+      mover.in_awake_walk_ = false;
     }
   }
+  walk.walking = false;
+  walk.in_frame = false;
+  ticked_ += dt;
 }
 
 std::optional<double> Element::next_clip_end() const {
+  assert(!parent_ && "ask the root of the tree");
   std::optional<double> earliest;
-  for (const Element* mover : movers().animated) earliest = sooner(earliest, mover->clips_->time_left());
+  for (const Element* mover : listed_walk().awake) {
+    if (mover->clips_) earliest = sooner(earliest, mover->clips_->time_left());
+  }
   return earliest;
 }
 

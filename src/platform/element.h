@@ -111,13 +111,14 @@ class Element {
   // camera or a grid changes it.
   virtual Transform child_transform(const Transform& own) const { return own; }
 
-  // Marks the start of a frame in this subtree: what starts to move from here on, during the
-  // frame, first moves in the next one, as property animations do.
+  // The frame's walk, called on the root of a tree. `begin_frame` marks the start of a frame:
+  // what starts to move from here on, before the walk has come to it, first moves in the next
+  // frame, as property animations do. `tick` advances what moves by itself (named animations,
+  // particles, sounds), visiting only what the time step changes, in the scene's order.
   void begin_frame();
-  // Advances what moves by itself (named animations, particles, sounds) in this subtree.
   void tick(double dt);
-  // Seconds until the first named animation in this subtree that a flow waits for ends, or
-  // nothing while none is playing.
+  // Seconds until the first named animation in this tree that a flow waits for ends, or
+  // nothing while none is playing; called on the root.
   std::optional<double> next_clip_end() const;
   void draw_tree(Canvas& canvas, const Transform& parent, Color tint) const;
   // Calls `visit` with each child in drawing order: in z order, and in the order they were
@@ -158,14 +159,20 @@ class Element {
 
  protected:
   // What moves by itself each frame (particles, a sound keeping time) says so once, as it is
-  // made: from then on the frame's walks, which come only to subtrees that move, call
-  // `move_by_itself` with each frame's time step, and `frame_begins` at each frame's start
-  // where it marks them. Saying so is the one way to move each frame, so the walks never pass
-  // such an element by.
-  enum class Marks { NOTHING, FRAME_STARTS };
-  void moves_by_itself(Marks marks);
+  // made: from then on the frame's walk calls `move_by_itself` with each frame's time step.
+  // Saying so is the one way to move each frame, so the walk never passes such an element by
+  // while it does not rest.
+  void moves_by_itself();
   virtual void move_by_itself(double /*dt*/) {}
-  virtual void frame_begins() {}
+  // What moves by itself may come to rest, with nothing that time changes: the walk then
+  // passes it by until it moves again. Resting, it tells where it stands from `tree_time`.
+  void set_resting(bool resting);
+  // Seconds that the root of this element's tree has been ticked; during the walk of a
+  // frame, up to that frame's start.
+  double tree_time() const;
+  // Whether a frame has begun whose walk is still to come to this element: what it starts
+  // now must wait for the next frame to move.
+  bool moves_later_this_frame() const;
   // Counts this element among what a pointer can meet (a button does, as it is made).
   void add_pointer_targets(int count);
   virtual void draw(Canvas& /*canvas*/, const Transform& /*global*/, Color /*tint*/) const {}
@@ -180,35 +187,57 @@ class Element {
  private:
   void adopt(std::unique_ptr<Element> child);
   Element* find_child(std::string_view name);
+  // A named animation that starts to play puts its element into the walk.
+  friend class ClipPlayer;
   void add_movers(int count);
   bool children_in_z_order() const;
   int lowest_child_z() const;
-  // The elements of this subtree, itself included, that move by themselves or have named
-  // animations, listed anew when a walk needs them after one was added.
-  struct Movers {
-    // In the scene's order: an element before its children, children in the order they
-    // were added.
-    std::vector<Element*> all;
-    // Those that mark the start of a frame, and those with named animations.
-    std::vector<Element*> marking_frames;
-    std::vector<Element*> animated;
+  const Element& root() const;
+  // The walk of the frames, kept by the root of a tree. The elements that move by themselves
+  // or have named animations are numbered in the scene's order (an element before its
+  // children, children in the order they were added), anew when the walk needs them after
+  // one was added.
+  struct Walk {
+    // The movers that a frame changes (a named animation playing, what moves by itself and
+    // does not rest), by their numbers. One that comes to rest, or whose animation ends or
+    // stops, leaves it when the walk next comes to it.
+    std::vector<Element*> awake;
     bool listed = false;
+    std::uint64_t frames_begun = 0;
+    bool in_frame = false;  // from the start of a frame to the end of its walk
+    bool walking = false;
+    std::size_t next = 0;  // in `awake`, while walking
+    std::uint32_t at = 0;  // the number of the mover that moves, while walking
+
+    // Where in `awake` the movers numbered above `number` begin.
+    std::size_t place_after(std::uint32_t number) const;
   };
-  const Movers& movers() const;
-  void list_movers(Movers& into) const;
+  Walk& listed_walk() const;
+  void list_movers(Walk& walk, std::uint32_t& numbered) const;
+  bool wants_walk() const;
+  // Puts a mover that begins to move into its root's walk, in its place by number.
+  void join_walk();
+  void move_once(double dt);
 
   std::string name_;
   Element* parent_ = nullptr;
   std::vector<std::unique_ptr<Element>> children_;
   std::unique_ptr<ClipPlayer> clips_;
   bool moves_by_itself_ = false;
-  bool marks_frames_ = false;
+  bool resting_ = false;
+  bool in_awake_walk_ = false;
+  double ticked_ = 0.0;  // seconds this element has been ticked as the root of its tree
+  // As a mover: its number in the walk, and how many frames had begun as it was first
+  // numbered.
+  static constexpr std::uint64_t NOT_NUMBERED = UINT64_MAX;
+  std::uint32_t walk_number_ = 0;
+  std::uint64_t numbered_in_frame_ = NOT_NUMBERED;
   std::uint64_t times_shown_ = 0;
   // How many elements of this subtree, itself included, move by themselves or have named
   // animations: listing them skips a subtree without any.
   int movers_ = 0;
   int pointer_targets_ = 0;  // buttons and modal layers of this subtree, itself included
-  mutable Movers movers_list_;
+  mutable Walk walk_;
 };
 
 }  // namespace murk

@@ -34,7 +34,14 @@ void restart_particle_motion() { next_seed = 1; }
 
 ParticleEmitter::ParticleEmitter(std::string name, ParticleLook particle_look)
     : Element(std::move(name)), look(std::move(particle_look)), seed_(next_motion_seed()) {
-  moves_by_itself(Marks::NOTHING);
+  moves_by_itself();
+  set_resting(true);
+}
+
+void ParticleEmitter::set_emitting(bool on) {
+  emitting_ = on;
+  burst_sent_ = false;
+  set_resting(false);
 }
 
 std::pair<Vec2, Vec2> ParticleEmitter::birth(std::uint64_t number) const {
@@ -44,52 +51,50 @@ std::pair<Vec2, Vec2> ParticleEmitter::birth(std::uint64_t number) const {
            between(look.velocity_min.y, look.velocity_max.y, unit(seed_, number, 3))}};
 }
 
-void ParticleEmitter::end_stream() {
+void ParticleEmitter::end_stream(double at) {
   if (streams_.empty() || streams_.back().end != NEVER) return;
   Stream& stream = streams_.back();
-  stream.end = now_;
+  stream.end = at;
   const double due = (stream.end - stream.start) * stream.rate + stream.owed;
   const double born = std::floor(due);
   next_number_ = stream.first + static_cast<std::uint64_t>(born);
   owed_ = due - born;
 }
 
-void ParticleEmitter::move_by_itself(double dt) {
-  // Most emitters either rest or keep one stream going the whole run (the air of every
-  // region, the effects of every enemy, seen or not): for them only the clock runs.
-  if (bursts_.empty() && (emitting ? look.burst == 0 && streams_.size() == 1 &&
-                                         streams_.front().end == NEVER
-                                   : streams_.empty())) {
-    now_ += dt;
-    if (!emitting) burst_sent_ = false;
-    return;
-  }
-  update_emission(dt);
+bool ParticleEmitter::steady() const {
+  return bursts_.empty() && (emitting_ ? look.burst == 0 && streams_.size() == 1 &&
+                                             streams_.front().end == NEVER
+                                       : streams_.empty());
 }
 
-void ParticleEmitter::update_emission(double dt) {
+void ParticleEmitter::move_by_itself(double dt) {
+  const double frame_start = tree_time();
   // A change of `emitting` between frames takes effect from the start of the next frame.
-  if (!emitting || look.burst > 0) end_stream();
-  if (emitting && look.burst == 0 && (streams_.empty() || streams_.back().end != NEVER) &&
+  if (!emitting_ || look.burst > 0) end_stream(frame_start);
+  if (emitting_ && look.burst == 0 && (streams_.empty() || streams_.back().end != NEVER) &&
       look.rate > 0.0) {
-    streams_.push_back({now_, NEVER, look.rate, owed_, next_number_});
+    streams_.push_back({frame_start, NEVER, look.rate, owed_, next_number_});
   }
-  now_ += dt;
-  std::erase_if(streams_, [this](const Stream& s) { return s.end + look.lifetime <= now_; });
+  const double now = frame_start + dt;
+  std::erase_if(streams_, [this, now](const Stream& s) { return s.end + look.lifetime <= now; });
   for (Burst& burst : bursts_) burst.age += dt;
   std::erase_if(bursts_, [this](const Burst& b) { return b.age >= look.lifetime; });
-  if (!emitting) {
+  if (!emitting_) {
     burst_sent_ = false;
-    return;
+  } else if (look.burst > 0) {
+    send_burst();
   }
-  if (look.burst == 0) return;
+  set_resting(steady());
+}
+
+void ParticleEmitter::send_burst() {
   // Like a one-shot effect: it counts as emitting until the whole burst has faded.
   if (!burst_sent_) {
     bursts_.push_back({0.0, look.burst, next_number_});
     next_number_ += static_cast<std::uint64_t>(look.burst);
     burst_sent_ = true;
   } else if (bursts_.empty()) {
-    emitting = false;
+    emitting_ = false;
     burst_sent_ = false;
   }
 }
@@ -114,14 +119,15 @@ void ParticleEmitter::draw_particle(Canvas& canvas, const Transform& global, Col
 
 void ParticleEmitter::draw(Canvas& canvas, const Transform& global, Color tint) const {
   if (look.picture.empty()) return;
+  const double now = tree_time();
   for (const Stream& stream : streams_) {
     // Particle n of a stream is born at start + (n + 1 - owed) / rate.
-    const double last = std::min(stream.end, now_);
+    const double last = std::min(stream.end, now);
     const double newest = std::floor((last - stream.start) * stream.rate + stream.owed) - 1;
     const double oldest =
-        std::max(0.0, std::floor((now_ - look.lifetime - stream.start) * stream.rate + stream.owed));
+        std::max(0.0, std::floor((now - look.lifetime - stream.start) * stream.rate + stream.owed));
     for (double n = oldest; n <= newest; ++n) {
-      const double age = now_ - (stream.start + (n + 1 - stream.owed) / stream.rate);
+      const double age = now - (stream.start + (n + 1 - stream.owed) / stream.rate);
       if (age < 0.0 || age >= look.lifetime) continue;
       draw_particle(canvas, global, tint, stream.first + static_cast<std::uint64_t>(n), age);
     }

@@ -8,7 +8,8 @@
 namespace murk {
 
 // A sound player in the scene: the region music, a prop's loop, the rising progress sound.
-// It stops when its screen is destroyed.
+// It stops when its screen is destroyed. A voice that it has not started, or has stopped,
+// keeps no time: the frame's walk passes it by until it plays.
 class SoundPlayer : public Element {
  public:
   SoundPlayer(std::string name, Audio& audio, std::string stream = {},
@@ -17,7 +18,7 @@ class SoundPlayer : public Element {
   const std::string& stream() const { return stream_; }
   void set_stream(const std::string& path);
   void play(double from_seconds = 0.0);
-  void stop() { voice_->stop(); }
+  void stop();
   void seek(double seconds) { voice_->seek(seconds); }
   bool playing() const { return voice_->playing(); }
   double position() const { return voice_->position(); }
@@ -30,16 +31,13 @@ class SoundPlayer : public Element {
 
  protected:
   void move_by_itself(double dt) override;
-  void frame_begins() override { frame_open_ = true; }
 
  private:
-
   Audio& audio_;
   std::unique_ptr<Voice> voice_;
   std::string stream_;
   double pitch_ = 1.0;
-  bool frame_open_ = false;
-  bool fresh_ = false;
+  bool fresh_ = false;  // played in a frame that was still to move it
 };
 
 }  // namespace murk

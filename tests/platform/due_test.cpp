@@ -1,6 +1,6 @@
 // When the next thing is due: timed waits, the animations and named animations that a flow
-// waits for, and frames that end at those moments, which resume every flow when frames of
-// 1/60 s would.
+// waits for, frames that end at those moments, which resume every flow when frames of
+// 1/60 s would, and what a frame starts, which moves from the next frame on.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,7 +9,9 @@
 
 #include "platform/animator.h"
 #include "platform/clip_player.h"
+#include "platform/headless/recording_audio.h"
 #include "platform/notice.h"
+#include "platform/sound_player.h"
 #include "platform/world.h"
 
 namespace murk {
@@ -98,7 +100,7 @@ TEST(Due, WhatMovesInAScreenBuiltApartMovesOnceTheScreenJoinsTheTree) {
 // An element that counts the frames it moved in.
 struct Ticker : Element {
   explicit Ticker(int& frames_moved) : Element("Ticker"), moved(frames_moved) {
-    moves_by_itself(Marks::NOTHING);
+    moves_by_itself();
   }
   void move_by_itself(double) override { ++moved; }
   int& moved;
@@ -181,6 +183,48 @@ TEST(Due, FramesThatEndWhereSomethingIsDueResumeFlowsWhenFramesOfASixtiethWould)
   ASSERT_EQ(stepped.size(), 4u);
   for (std::size_t i = 0; i < stepped.size(); ++i) EXPECT_NEAR(jumped[i], stepped[i], 1e-9) << i;
   EXPECT_NEAR(jumped.back(), 1.8, 1e-9);
+}
+
+// Plays "slide" on each of `elements` and starts `sound` once `ended` comes.
+Task start_on(Notice& ended, std::vector<Element*> elements, SoundPlayer& sound) {
+  co_await ended;
+  for (Element* element : elements) element->clips().play("slide");
+  sound.play();
+}
+
+Task start_after(Clock& clock, double seconds, Element& element) {
+  co_await clock.seconds(seconds);
+  element.clips().play("slide");
+}
+
+TEST(Due, WhatStartsInAFrameBeforeItsWalkComesThereFirstMovesInTheNext) {
+  World world;
+  RecordingAudio audio;
+  Element root("Root");
+  Element& passed = root.add<Element>("Passed");
+  Element& card = root.add<Element>("Card");
+  Element& ahead = root.add<Element>("Ahead");
+  SoundPlayer& sound = root.add<SoundPlayer>("Sound", audio, "hum.ogg");
+  Element& timed = root.add<Element>("Timed");
+  Element& between = root.add<Element>("Between");
+  for (Element* element : {&passed, &ahead, &timed, &between}) {
+    element->clips().add("slide", Clip{1.0, false, {{Property::X, {{0, 0}, {1, 100}}}}});
+  }
+  card.clips().add("show", Clip{0.5, false, {{Property::Y, {{0, 0}, {0.5, 10}}}}});
+  card.clips().play("show");
+  world.start(start_on(card.clips().ended("show"), {&passed, &ahead}, sound));
+  world.start(start_after(world.clock, 0.5, timed));
+  frame(world, root, 0.5);
+  between.clips().play("slide");
+  for (const Element* element : {&passed, &ahead, &timed, &between}) {
+    EXPECT_EQ(element->position.x, 0) << element->name();
+  }
+  EXPECT_EQ(sound.position(), 0);
+  frame(world, root, 0.25);
+  for (const Element* element : {&passed, &ahead, &timed, &between}) {
+    EXPECT_DOUBLE_EQ(element->position.x, 25) << element->name() << ": a quarter of the slide";
+  }
+  EXPECT_DOUBLE_EQ(sound.position(), 0.25);
 }
 
 }  // namespace

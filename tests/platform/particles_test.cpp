@@ -1,6 +1,6 @@
 // Particles: a steady stream and a burst as they are drawn, the same wherever the frames
-// fall, the burst that counts as emitting until it has faded, and each screen built moving
-// its particles as the first one did.
+// fall and wherever the emitter sits in its tree, the burst that counts as emitting until it
+// has faded, and each screen built moving its particles as the first one did.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,13 +41,13 @@ std::vector<Vec2> drawn(const ParticleEmitter& emitter) {
   return canvas.drawn;
 }
 
-void run(ParticleEmitter& emitter, double seconds, double dt) {
-  for (double left = seconds; left > 1e-9; left -= dt) emitter.tick(std::min(dt, left));
+void run(Element& root, double seconds, double dt) {
+  for (double left = seconds; left > 1e-9; left -= dt) root.tick(std::min(dt, left));
 }
 
 TEST(Particles, AStreamBornAtItsRateLivesItsLifetime) {
   ParticleEmitter emitter("Dust", stream_look());
-  emitter.emitting = true;
+  emitter.set_emitting(true);
   run(emitter, 1.05, 1.0 / 60.0);
   EXPECT_EQ(drawn(emitter).size(), 10u);
   run(emitter, 5.0, 1.0 / 60.0);
@@ -56,7 +56,7 @@ TEST(Particles, AStreamBornAtItsRateLivesItsLifetime) {
   for (Vec2 at : drawn(emitter)) {
     EXPECT_TRUE(at.x >= -20 && at.x <= 120 && at.y >= 0 && at.y <= 330) << at.x << ", " << at.y;
   }
-  emitter.emitting = false;
+  emitter.set_emitting(false);
   run(emitter, 1.0, 1.0 / 60.0);
   EXPECT_EQ(drawn(emitter).size(), 10u);
   run(emitter, 1.0, 1.0 / 60.0);
@@ -66,7 +66,7 @@ TEST(Particles, AStreamBornAtItsRateLivesItsLifetime) {
 TEST(Particles, AreBornAtTheirOwnMomentsWhateverTheFrames) {
   for (double dt : {1.0 / 60.0, 0.775}) {
     ParticleEmitter emitter("Dust", stream_look());
-    emitter.emitting = true;
+    emitter.set_emitting(true);
     run(emitter, 1.55, dt);
     RecordingCanvas canvas;
     emitter.draw_tree(canvas, Transform{}, WHITE);
@@ -80,6 +80,29 @@ TEST(Particles, AreBornAtTheirOwnMomentsWhateverTheFrames) {
   }
 }
 
+TEST(Particles, DeepInATreeMoveAsOnTheirOwnHoweverLongTheyRested) {
+  restart_particle_motion();
+  ParticleEmitter alone("Dust", stream_look());
+  alone.set_emitting(true);
+  run(alone, 1.05, 1.0 / 60.0);
+  const std::vector<Vec2> expected = drawn(alone);
+  ASSERT_EQ(expected.size(), 10u);
+  for (double rest : {0.0, 3.0}) {
+    restart_particle_motion();
+    Element root("Stage");
+    auto& nested = root.add<Element>("Layer").add<ParticleEmitter>("Dust", stream_look());
+    run(root, rest, 1.0 / 60.0);
+    nested.set_emitting(true);
+    run(root, 1.05, 1.0 / 60.0);
+    const std::vector<Vec2> got = drawn(nested);
+    ASSERT_EQ(got.size(), expected.size()) << rest;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_NEAR(got[i].x, expected[i].x, 1e-6) << rest;
+      EXPECT_NEAR(got[i].y, expected[i].y, 1e-6) << rest;
+    }
+  }
+}
+
 TEST(Particles, ABurstCountsAsEmittingUntilItHasFaded) {
   ParticleLook look = stream_look();
   look.burst = 30;
@@ -89,22 +112,24 @@ TEST(Particles, ABurstCountsAsEmittingUntilItHasFaded) {
   emitter.tick(1.0 / 60.0);
   EXPECT_EQ(drawn(emitter).size(), 30u);
   run(emitter, 0.3, 1.0 / 60.0);
-  EXPECT_TRUE(emitter.emitting);
+  EXPECT_TRUE(emitter.emitting());
   emitter.set_emitting(true);
   emitter.tick(1.0 / 60.0);
   EXPECT_EQ(drawn(emitter).size(), 60u) << "a second burst while the first fades";
   run(emitter, 0.1, 1.0 / 60.0);
   EXPECT_EQ(drawn(emitter).size(), 30u);
-  EXPECT_TRUE(emitter.emitting);
+  EXPECT_TRUE(emitter.emitting());
   run(emitter, 0.3, 1.0 / 60.0);
-  EXPECT_FALSE(emitter.emitting) << "both bursts have faded";
+  EXPECT_FALSE(emitter.emitting()) << "both bursts have faded";
   EXPECT_EQ(drawn(emitter).size(), 0u);
 }
 
 // A screen of one stream of dust.
 class DustScreen final : public Screen {
  public:
-  DustScreen() : root_("Main") { root_.add<ParticleEmitter>("Dust", stream_look()).emitting = true; }
+  DustScreen() : root_("Main") {
+    root_.add<ParticleEmitter>("Dust", stream_look()).set_emitting(true);
+  }
   Element& root() override { return root_; }
   World& world() override { return world_; }
 
@@ -124,7 +149,7 @@ TEST(Particles, EveryScreenBuiltMovesAsTheFirstDid) {
   const std::vector<Vec2> first = one_second();
   // Emitters made between the builds, as another screen of the process would make them.
   ParticleEmitter other("Dust", stream_look());
-  other.emitting = true;
+  other.set_emitting(true);
   run(other, 1.0, 1.0 / 60.0);
   ASSERT_NE(drawn(other), first) << "another emitter moves otherwise";
   host.request_rebuild();
