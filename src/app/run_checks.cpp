@@ -7,7 +7,6 @@
 #include "flow/main_screen.h"
 #include "platform/label.h"
 #include "platform/number_text.h"
-#include "platform/pointer_input.h"
 
 namespace murk {
 
@@ -50,7 +49,7 @@ const std::vector<Button*>& ReachableButtons::list() {
     build_ = driver_.host().builds();
     quits_ = {root.at("Victory/Quit").as_button(), root.at("MenuPanel/Quit").as_button()};
   }
-  PointerInput::reachable_buttons(root, buttons_);
+  search_.run(root, buttons_);
   std::erase_if(buttons_, [this](const Button* b) { return b == quits_[0] || b == quits_[1]; });
   known_ = true;
   return buttons_;
