@@ -1,5 +1,6 @@
 #include "platform/pointer_input.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace murk {
@@ -48,14 +49,14 @@ Button* PointerInput::topmost_button(Element& root, Vec2 at) {
 void ReachableSearch::run(Element& root, std::vector<Button*>& reachable) {
   collect_targets_of(root, targets_);
   reachable.clear();
-  for (std::size_t i = 0; i < targets_.size(); ++i) {
-    if (!targets_[i].button) continue;
-    const Vec2 aim = middle(targets_[i].area);
-    bool on_top = targets_[i].area.contains(aim);
-    for (std::size_t j = i + 1; on_top && j < targets_.size(); ++j) {
-      on_top = !targets_[j].area.contains(aim);
+  const auto end = targets_.end();
+  for (auto target = targets_.begin(); target != end; ++target) {
+    if (!target->button) continue;
+    const Vec2 aim = middle(target->area);
+    const auto covers_aim = [aim](const PointerTarget& over) { return over.area.contains(aim); };
+    if (covers_aim(*target) && std::none_of(target + 1, end, covers_aim)) {
+      reachable.push_back(target->button);
     }
-    if (on_top) reachable.push_back(targets_[i].button);
   }
 }
 
