@@ -1,13 +1,13 @@
 #include "app/run_checks.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/driver.h"
 #include "core/records.h"
 #include "flow/main_screen.h"
 #include "platform/label.h"
 #include "platform/number_text.h"
-#include "platform/pointer_input.h"
 
 namespace murk {
 
@@ -17,8 +17,8 @@ namespace {
 constexpr double DESCENT_BANNER_SECONDS = 3.0;
 // Game time is a sum of frames: a moment computed apart may differ from it by rounding.
 constexpr double SLACK = 1e-6;
-constexpr const char* FOOTSTEPS = "assets/audio/descending_footsteps.ogg";
-constexpr const char* FINAL_VICTORY = "assets/audio/boss_defeated.ogg";
+constexpr std::string_view FOOTSTEPS = "assets/audio/descending_footsteps.ogg";
+constexpr std::string_view FINAL_VICTORY = "assets/audio/boss_defeated.ogg";
 
 // The buttons that move a run on: the offers, the skills of a fight, and the way out of every
 // screen and panel. The menu and the view-skills button are ways around, not on; but while
@@ -50,7 +50,7 @@ const std::vector<Button*>& ReachableButtons::list() {
     build_ = driver_.host().builds();
     quits_ = {root.at("Victory/Quit").as_button(), root.at("MenuPanel/Quit").as_button()};
   }
-  PointerInput::reachable_buttons(root, buttons_);
+  search_.run(root, buttons_);
   std::erase_if(buttons_, [this](const Button* b) { return b == quits_[0] || b == quits_[1]; });
   known_ = true;
   return buttons_;
@@ -127,7 +127,7 @@ std::optional<std::string> RunChecks::check_records() const {
 }
 
 std::optional<std::string> RunChecks::check_descents(const PlayStep& step) {
-  const auto count = [&step](const char* sound) {
+  const auto count = [&step](std::string_view sound) {
     return static_cast<int>(std::count(step.sounds.begin(), step.sounds.end(), sound));
   };
   const int started = count(FOOTSTEPS);

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/pointer_input.h"
+
 namespace murk {
 
-class Button;
 class Driver;
 class Label;
 
@@ -23,6 +24,7 @@ class ReachableButtons {
 
  private:
   Driver& driver_;
+  ReachableSearch search_;
   std::vector<Button*> buttons_;
   bool known_ = false;
   std::uint64_t build_ = 0;                   // of the main screen the quits belong to

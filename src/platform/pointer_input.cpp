@@ -1,26 +1,22 @@
 #include "platform/pointer_input.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace murk {
 
 namespace {
 
-// A visible, enabled button, or a modal layer (`button` null), that the pointer can meet.
-struct Target {
-  Button* button;
-  Rect area;  // on the screen
-};
-
 // Everything the pointer can meet on a shown element placed by `own`, the element included,
 // in drawing order: a later one is drawn over an earlier one. Each element is placed from its
 // parent's placing, as drawing places it.
-void collect_targets(Element& element, const Transform& own, std::vector<Target>& targets) {
+void collect_targets(Element& element, const Transform& own, std::vector<PointerTarget>& targets) {
   const Rect area = own.apply(Rect{0, 0, element.size.x, element.size.y});
   if (element.blocks_pointer) targets.push_back({nullptr, area});
   if (Button* button = element.as_button(); button && button->enabled) {
     targets.push_back({button, area});
   }
+  if (element.children().empty()) return;
   const Transform inner = element.child_transform(own);
   element.each_child_in_drawing_order([&inner, &targets](Element& child) {
     if (child.shown && child.holds_pointer_targets()) {
@@ -29,16 +25,13 @@ void collect_targets(Element& element, const Transform& own, std::vector<Target>
   });
 }
 
-std::vector<Target> targets_of(Element& root) {
-  std::vector<Target> targets;
-  if (!root.shown) return targets;
-  // Room for the targets of a whole screen, so that collecting them seldom reallocates.
-  constexpr std::size_t TARGETS_OF_A_SCREEN = 16;
-  targets.reserve(TARGETS_OF_A_SCREEN);
+// Written over `targets`, in the room it has.
+void collect_targets_of(Element& root, std::vector<PointerTarget>& targets) {
+  targets.clear();
+  if (!root.shown) return;
   const Element* above = root.parent();
   const Transform placing = above ? above->child_transform(above->global_transform()) : Transform{};
   collect_targets(root, root.local_transform().then(placing), targets);
-  return targets;
 }
 
 Vec2 middle(const Rect& area) { return {area.x + area.w / 2, area.y + area.h / 2}; }
@@ -46,24 +39,24 @@ Vec2 middle(const Rect& area) { return {area.x + area.w / 2, area.y + area.h / 2
 }  // namespace
 
 Button* PointerInput::topmost_button(Element& root, Vec2 at) {
-  const std::vector<Target> targets = targets_of(root);
-  for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+  collect_targets_of(root, targets_);
+  for (auto target = targets_.rbegin(); target != targets_.rend(); ++target) {
     if (target->area.contains(at)) return target->button;
   }
   return nullptr;
 }
 
-void PointerInput::reachable_buttons(Element& root, std::vector<Button*>& reachable) {
-  const std::vector<Target> targets = targets_of(root);
+void ReachableSearch::run(Element& root, std::vector<Button*>& reachable) {
+  collect_targets_of(root, targets_);
   reachable.clear();
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    if (!targets[i].button) continue;
-    const Vec2 aim = middle(targets[i].area);
-    bool on_top = targets[i].area.contains(aim);
-    for (std::size_t j = i + 1; on_top && j < targets.size(); ++j) {
-      on_top = !targets[j].area.contains(aim);
+  const auto end = targets_.end();
+  for (auto target = targets_.begin(); target != end; ++target) {
+    if (!target->button) continue;
+    const Vec2 aim = middle(target->area);
+    const auto covers_aim = [aim](const PointerTarget& over) { return over.area.contains(aim); };
+    if (covers_aim(*target) && std::none_of(target + 1, end, covers_aim)) {
+      reachable.push_back(target->button);
     }
-    if (on_top) reachable.push_back(targets[i].button);
   }
 }
 

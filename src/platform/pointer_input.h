@@ -6,6 +6,12 @@
 
 namespace murk {
 
+// A visible, enabled button, or a modal layer (`button` null), that the pointer can meet.
+struct PointerTarget {
+  Button* button;
+  Rect area;  // on the screen
+};
+
 // A mouse stays where it was left and hovers what is under it; a finger hovers only while
 // it touches.
 enum class PointerKind { MOUSE, TOUCH };
@@ -31,19 +37,27 @@ class PointerInput {
   // details under a finger held for a long press. Null when there is none.
   Button* inspected() const;
 
-  static Button* topmost_button(Element& root, Vec2 at);
-  // The buttons that a pointer can press now, in drawing order: visible, enabled and on top
-  // at their middle, where a press aims. Written over `reachable`, in the room it has: the
-  // search runs after most presses.
-  static void reachable_buttons(Element& root, std::vector<Button*>& reachable);
-
  private:
+  Button* topmost_button(Element& root, Vec2 at);
   void set_hovered(Button* button);
 
   PointerKind kind_ = PointerKind::MOUSE;
   Button* hovered_ = nullptr;
   Button* pushed_ = nullptr;
   double held_seconds_ = 0.0;
+  std::vector<PointerTarget> targets_;  // kept from one pointer event to the next
+};
+
+// The search for the buttons that a pointer can press now, in drawing order: visible, enabled
+// and on top at their middle, where a press aims. Autoplay searches after most presses, so
+// the search keeps its list of what the pointer can meet from one search to the next.
+class ReachableSearch {
+ public:
+  // Writes the buttons over `reachable`, in the room it has.
+  void run(Element& root, std::vector<Button*>& reachable);
+
+ private:
+  std::vector<PointerTarget> targets_;
 };
 
 }  // namespace murk

@@ -23,12 +23,13 @@ struct InputTest : ::testing::Test {
     input.down(root, down_at);
     input.up(root, up_at);
   }
-  // The reachable buttons, written over the list of the search before, as autoplay keeps it.
+  // The reachable buttons, written over the lists of the search before, as autoplay keeps them.
   std::vector<Button*> reachable() {
-    PointerInput::reachable_buttons(root, found);
+    search.run(root, found);
     return found;
   }
   Element root{"Root"};
+  ReachableSearch search;
   std::vector<Button*> found;
   Button* back;
   Button* front;
