@@ -181,41 +181,8 @@ void Animator::release_claim([[maybe_unused]] const Run& run, const Node& leaf) 
   claims_.pop_back();
 }
 
-double Animator::advance_node(Run& run, Node& node, Node* parts, double dt) {
-  if (node.ended) return dt;
-  double left = 0.0;
-  switch (node.kind) {
-    case Step::Kind::SEQUENCE: left = advance_sequence(run, parts, parts + node.parts, dt); break;
-    case Step::Kind::PARALLEL: left = advance_parallel(run, parts, parts + node.parts, dt); break;
-    default: left = advance_leaf(run, node, dt);
-  }
-  node.ended = left >= 0.0;
-  return left;
-}
-
-double Animator::advance_sequence(Run& run, Node* first, const Node* end, double dt) {
-  for (Node* part = first; part != end; part = part->next()) {
-    dt = advance_node(run, *part, part + 1, dt);
-    if (dt < 0.0) return -1.0;
-  }
-  return dt;
-}
-
-double Animator::advance_parallel(Run& run, Node* first, const Node* end, double dt) {
-  double least_left = dt;
-  bool all_ended = true;
-  for (Node* part = first; part != end; part = part->next()) {
-    const double left = advance_node(run, *part, part + 1, dt);
-    if (left < 0.0) {
-      all_ended = false;
-    } else {
-      least_left = std::min(least_left, left);
-    }
-  }
-  return all_ended ? least_left : -1.0;
-}
-
-double Animator::advance_leaf(Run& run, Node& leaf, double dt) {
+// Inline in its one caller: it runs for each moving step of every frame.
+inline double Animator::advance_leaf(Run& run, Node& leaf, double dt) {
   if (!leaf.begun) {
     leaf.begun = true;
     if (leaf.kind == Step::Kind::PROPERTY) begin_property(run, leaf);
@@ -230,6 +197,41 @@ double Animator::advance_leaf(Run& run, Node& leaf, double dt) {
     run.root.tracks_[leaf.track](eased_value(leaf, t));
   }
   return ended ? std::max(0.0, leaf.elapsed - leaf.duration) : -1.0;
+}
+
+double Animator::advance_node(Run& run, Node& node, Node* parts, double dt) {
+  double left = 0.0;
+  switch (node.kind) {
+    case Step::Kind::SEQUENCE: left = advance_sequence(run, parts, parts + node.parts, dt); break;
+    case Step::Kind::PARALLEL: left = advance_parallel(run, parts, parts + node.parts, dt); break;
+    default: left = advance_leaf(run, node, dt);
+  }
+  node.ended = left >= 0.0;
+  return left;
+}
+
+double Animator::advance_sequence(Run& run, Node* first, const Node* end, double dt) {
+  for (Node* part = first; part != end; part = part->next()) {
+    if (part->ended) continue;
+    dt = advance_node(run, *part, part + 1, dt);
+    if (dt < 0.0) return -1.0;
+  }
+  return dt;
+}
+
+double Animator::advance_parallel(Run& run, Node* first, const Node* end, double dt) {
+  double least_left = dt;
+  bool all_ended = true;
+  for (Node* part = first; part != end; part = part->next()) {
+    if (part->ended) continue;
+    const double left = advance_node(run, *part, part + 1, dt);
+    if (left < 0.0) {
+      all_ended = false;
+    } else {
+      least_left = std::min(least_left, left);
+    }
+  }
+  return all_ended ? least_left : -1.0;
 }
 
 }  // namespace murk

@@ -154,8 +154,9 @@ class Animator {
     int moving;  // the run's steps that move the property now
   };
 
-  // Each returns the time left over after its step ended within `dt`, or -1 while it runs on.
-  // A group's parts follow it at `parts`.
+  // Each moves steps that have not ended, and returns the time left over after its step
+  // ended within `dt`, or -1 while it runs on. A group's parts follow it at `parts`; ended
+  // parts are stepped over.
   double advance_node(Run& run, Node& node, Node* parts, double dt);
   double advance_sequence(Run& run, Node* first, const Node* end, double dt);
   double advance_parallel(Run& run, Node* first, const Node* end, double dt);
