@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -93,10 +94,15 @@ class Step {
 // The handle of a started animation: whether it is done, and a notice for flows to await.
 class Animation {
  public:
+  // A flow waits inside the handle it awaits, so a handle is moved only before that.
+  Animation(Animation&& other) noexcept : state_(std::move(other.state_)) {
+    assert(!other.waiter_ && "move an animation's handle before a flow awaits it");
+  }
+  Animation& operator=(Animation&&) = delete;
   bool done() const { return state_->done; }
   bool await_ready() const { return done(); }
   void await_suspend(std::coroutine_handle<> flow) {
-    waiter_ = std::make_unique<Notice::Awaiter>(state_->finished);
+    waiter_.emplace(state_->finished);
     waiter_->await_suspend(flow);
   }
   void await_resume() const {}
@@ -109,7 +115,7 @@ class Animation {
   };
   explicit Animation(std::shared_ptr<State> state) : state_(std::move(state)) {}
   std::shared_ptr<State> state_;
-  std::unique_ptr<Notice::Awaiter> waiter_;
+  std::optional<Notice::Awaiter> waiter_;
 };
 
 // Runs the property animations of one screen. A step that begins on a property that an
