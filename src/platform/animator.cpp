@@ -181,7 +181,8 @@ void Animator::release_claim([[maybe_unused]] const Run& run, const Node& leaf) 
   claims_.pop_back();
 }
 
-// Inline in its one caller: it runs for each moving step of every frame.
+// The moves of a leaf and of the groups are inline in `advance_node`, their one caller: they
+// run for each moving step of every frame.
 inline double Animator::advance_leaf(Run& run, Node& leaf, double dt) {
   if (!leaf.begun) {
     leaf.begun = true;
@@ -199,18 +200,7 @@ inline double Animator::advance_leaf(Run& run, Node& leaf, double dt) {
   return ended ? std::max(0.0, leaf.elapsed - leaf.duration) : -1.0;
 }
 
-double Animator::advance_node(Run& run, Node& node, Node* parts, double dt) {
-  double left = 0.0;
-  switch (node.kind) {
-    case Step::Kind::SEQUENCE: left = advance_sequence(run, parts, parts + node.parts, dt); break;
-    case Step::Kind::PARALLEL: left = advance_parallel(run, parts, parts + node.parts, dt); break;
-    default: left = advance_leaf(run, node, dt);
-  }
-  node.ended = left >= 0.0;
-  return left;
-}
-
-double Animator::advance_sequence(Run& run, Node* first, const Node* end, double dt) {
+inline double Animator::advance_sequence(Run& run, Node* first, const Node* end, double dt) {
   for (Node* part = first; part != end; part = part->next()) {
     if (part->ended) continue;
     dt = advance_node(run, *part, part + 1, dt);
@@ -219,7 +209,7 @@ double Animator::advance_sequence(Run& run, Node* first, const Node* end, double
   return dt;
 }
 
-double Animator::advance_parallel(Run& run, Node* first, const Node* end, double dt) {
+inline double Animator::advance_parallel(Run& run, Node* first, const Node* end, double dt) {
   double least_left = dt;
   bool all_ended = true;
   for (Node* part = first; part != end; part = part->next()) {
@@ -232,6 +222,17 @@ double Animator::advance_parallel(Run& run, Node* first, const Node* end, double
     }
   }
   return all_ended ? least_left : -1.0;
+}
+
+double Animator::advance_node(Run& run, Node& node, Node* parts, double dt) {
+  double left = 0.0;
+  switch (node.kind) {
+    case Step::Kind::SEQUENCE: left = advance_sequence(run, parts, parts + node.parts, dt); break;
+    case Step::Kind::PARALLEL: left = advance_parallel(run, parts, parts + node.parts, dt); break;
+    default: left = advance_leaf(run, node, dt);
+  }
+  node.ended = left >= 0.0;
+  return left;
 }
 
 }  // namespace murk
