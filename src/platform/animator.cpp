@@ -70,7 +70,7 @@ void Step::take(Step&& part) {
   const auto track_base = static_cast<std::uint32_t>(tracks_.size());
   parts_.push_back(part.head_);
   parts_.insert(parts_.end(), part.parts_.begin(), part.parts_.end());
-  head_.parts = static_cast<std::uint32_t>(parts_.size());
+  head_.nested = static_cast<std::uint32_t>(parts_.size());
   if (part.tracks_.empty()) return;
   for (auto node = parts_.begin() + first; node != parts_.end(); ++node) {
     if (node->kind == Kind::TRACK) node->track += track_base;
@@ -81,23 +81,15 @@ void Step::take(Step&& part) {
 Animation Animator::start(Step step) {
   auto run = std::make_shared<Run>(next_id_++, std::move(step));
   Animation handle(std::shared_ptr<Animation::State>(run, &run->state));
-  if (advance_node(*run, run->root.head_, run->root.parts_.data(), 0.0) >= 0.0) {
-    run->state.done = true;
-  } else {
-    runs_.push_back(std::move(run));
-  }
+  advance_run(*run, 0.0);
+  if (!run->state.done) runs_.push_back(std::move(run));
   return handle;
 }
 
 void Animator::advance(double dt) {
   const std::size_t count = std::min(movable_.value_or(runs_.size()), runs_.size());
   movable_.reset();
-  for (std::size_t i = 0; i < count; ++i) {
-    Run& run = *runs_[i];
-    if (advance_node(run, run.root.head_, run.root.parts_.data(), dt) >= 0.0) {
-      run.state.done = true;
-    }
-  }
+  for (std::size_t i = 0; i < count; ++i) advance_run(*runs_[i], dt);
   std::vector<std::shared_ptr<Run>> finished = std::move(finished_room_);
   finished.clear();
   std::erase_if(runs_, [&finished](const std::shared_ptr<Run>& run) {
@@ -107,6 +99,10 @@ void Animator::advance(double dt) {
   for (auto& run : finished) run->state.finished.emit();
   finished.clear();
   finished_room_ = std::move(finished);
+}
+
+void Animator::advance_run(Run& run, double dt) {
+  run.state.done = advance_node(run, run.root.head_, run.root.parts_.data(), dt) >= 0.0;
 }
 
 std::optional<double> Animator::next_end() const {
@@ -123,7 +119,7 @@ double Animator::time_left(const Node& node, const Node* parts) {
   if (node.ended) return 0.0;
   if (!node.is_group()) return std::max(0.0, node.duration - node.elapsed);
   double left = 0.0;
-  for (const Node* part = parts; part != parts + node.parts; part = part->next()) {
+  for (const Node* part = parts; part != parts + node.nested; part = part->next()) {
     const double part_left = time_left(*part, part + 1);
     left = node.kind == Step::Kind::SEQUENCE ? left + part_left : std::max(left, part_left);
   }
@@ -227,8 +223,8 @@ inline double Animator::advance_parallel(Run& run, Node* first, const Node* end,
 double Animator::advance_node(Run& run, Node& node, Node* parts, double dt) {
   double left = 0.0;
   switch (node.kind) {
-    case Step::Kind::SEQUENCE: left = advance_sequence(run, parts, parts + node.parts, dt); break;
-    case Step::Kind::PARALLEL: left = advance_parallel(run, parts, parts + node.parts, dt); break;
+    case Step::Kind::SEQUENCE: left = advance_sequence(run, parts, parts + node.nested, dt); break;
+    case Step::Kind::PARALLEL: left = advance_parallel(run, parts, parts + node.nested, dt); break;
     default: left = advance_leaf(run, node, dt);
   }
   node.ended = left >= 0.0;

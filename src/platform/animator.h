@@ -53,14 +53,14 @@ class Step {
   struct Node {
     bool is_group() const { return kind == Kind::SEQUENCE || kind == Kind::PARALLEL; }
     // The node after this one and all of its parts.
-    Node* next() { return this + 1 + parts; }
-    const Node* next() const { return this + 1 + parts; }
+    Node* next() { return this + 1 + nested; }
+    const Node* next() const { return this + 1 + nested; }
 
     Kind kind;
     Ease ease = Ease::LINEAR;
     Property property = Property::X;
     bool capture_from = true;
-    std::uint32_t parts = 0;  // groups: the nodes that follow and belong to it
+    std::uint32_t nested = 0;  // groups: the nodes of their parts, which follow them
     std::uint32_t track = 0;  // track steps: the index of the function they call
     Element* element = nullptr;
     double duration = 0.0;
@@ -160,6 +160,8 @@ class Animator {
     int moving;  // the run's steps that move the property now
   };
 
+  // Moves the run's steps and marks it done once all of them have ended.
+  void advance_run(Run& run, double dt);
   // Each moves steps that have not ended, and returns the time left over after its step
   // ended within `dt`, or -1 while it runs on. A group's parts follow it at `parts`; ended
   // parts are stepped over.
