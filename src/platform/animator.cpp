@@ -72,6 +72,7 @@ void Step::take(Step&& part) {
   parts_.insert(parts_.end(), part.parts_.begin(), part.parts_.end());
   head_.nested = static_cast<std::uint32_t>(parts_.size());
   if (part.tracks_.empty()) return;
+  // The part's track steps count their functions from its first: they now follow the group's.
   for (auto node = parts_.begin() + first; node != parts_.end(); ++node) {
     if (node->kind == Kind::TRACK) node->track += track_base;
   }

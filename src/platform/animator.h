@@ -75,6 +75,7 @@ class Step {
   };
 
   Step(Kind kind, double duration) : head_{.kind = kind, .duration = duration} {}
+  // A group without parts yet, with room for parts of `nodes` nodes in all.
   static Step group(Kind kind, std::size_t nodes);
   static Step listed(Kind kind, std::vector<Step>& parts);
   template <class... Parts>
@@ -84,11 +85,12 @@ class Step {
     return step;
   }
   std::size_t nodes() const { return 1 + parts_.size(); }
+  // Appends `part` as the group's last part.
   void take(Step&& part);
 
   Node head_;
   std::vector<Node> parts_;  // the nodes of a group's parts, in order
-  std::vector<std::function<void(double)>> tracks_;
+  std::vector<std::function<void(double)>> tracks_;  // what the track steps call, by index
 };
 
 // The handle of a started animation: whether it is done, and a notice for flows to await.
@@ -145,7 +147,7 @@ class Animator {
   using Node = Step::Node;
   // A started animation. Its handles share it, made in one piece with their state.
   struct Run {
-    Run(std::uint64_t run_id, Step step) : id(run_id), root(std::move(step)) {}
+    Run(std::uint64_t run_id, Step&& step) : id(run_id), root(std::move(step)) {}
     std::uint64_t id;
     Step root;
     Animation::State state;
