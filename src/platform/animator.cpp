@@ -1,6 +1,8 @@
 #include "platform/animator.h"
 
 #include <algorithm>
+#include <cassert>
+#include <iterator>
 
 #include "platform/clock.h"
 #include "platform/due.h"
@@ -9,10 +11,10 @@ namespace murk {
 
 Step Step::to(Element& element, Property property, double target, double duration, Ease ease) {
   Step step(Kind::PROPERTY, duration);
-  step.element_ = &element;
-  step.property_ = property;
-  step.target_ = target;
-  step.ease_ = ease;
+  step.head_.element = &element;
+  step.head_.property = property;
+  step.head_.target = target;
+  step.head_.ease = ease;
   return step;
 }
 
@@ -29,51 +31,66 @@ Step Step::scale_to(Element& element, Vec2 target, double duration, Ease ease) {
 Step Step::track(std::function<void(double)> apply, double from, double target, double duration,
                  Ease ease) {
   Step step(Kind::TRACK, duration);
-  step.apply_ = std::move(apply);
-  step.from_ = from;
-  step.target_ = target;
-  step.ease_ = ease;
+  step.tracks_.push_back(std::move(apply));
+  step.head_.from = from;
+  step.head_.target = target;
+  step.head_.ease = ease;
   return step;
 }
 
 Step Step::hold(Element& element, Property property, double value, double duration) {
   Step step = to(element, property, value, duration);
-  step.from_ = value;
-  step.capture_from_ = false;
+  step.head_.from = value;
+  step.head_.capture_from = false;
   return step;
 }
 
 Step Step::wait(double duration) { return Step(Kind::WAIT, duration); }
 
-Step Step::sequence(std::vector<Step> steps) {
-  Step step(Kind::SEQUENCE, 0.0);
-  step.steps_ = std::move(steps);
+Step Step::sequence(std::vector<Step> steps) { return listed(Kind::SEQUENCE, steps); }
+
+Step Step::parallel(std::vector<Step> steps) { return listed(Kind::PARALLEL, steps); }
+
+Step Step::listed(Kind kind, std::vector<Step>& parts) {
+  std::size_t nodes = 0;
+  for (const Step& part : parts) nodes += part.nodes();
+  Step step = group(kind, nodes);
+  for (Step& part : parts) step.take(std::move(part));
   return step;
 }
 
-Step Step::parallel(std::vector<Step> steps) {
-  Step step(Kind::PARALLEL, 0.0);
-  step.steps_ = std::move(steps);
+Step Step::group(Kind kind, std::size_t nodes) {
+  Step step(kind, 0.0);
+  step.parts_.reserve(nodes);
   return step;
+}
+
+void Step::take(Step&& part) {
+  const auto first = static_cast<std::ptrdiff_t>(parts_.size());
+  const auto track_base = static_cast<std::uint32_t>(tracks_.size());
+  parts_.push_back(part.head_);
+  parts_.insert(parts_.end(), part.parts_.begin(), part.parts_.end());
+  head_.nested = static_cast<std::uint32_t>(parts_.size());
+  if (part.tracks_.empty()) return;
+  // The part's track steps count their functions from its first: they now follow the group's.
+  for (auto node = parts_.begin() + first; node != parts_.end(); ++node) {
+    if (node->kind == Kind::TRACK) node->track += track_base;
+  }
+  std::move(part.tracks_.begin(), part.tracks_.end(), std::back_inserter(tracks_));
 }
 
 Animation Animator::start(Step step) {
   auto run = std::make_shared<Run>(next_id_++, std::move(step));
   Animation handle(std::shared_ptr<Animation::State>(run, &run->state));
-  if (advance_step(*run, run->root, 0.0) >= 0.0) {
-    run->state.done = true;
-  } else {
-    runs_.push_back(std::move(run));
-  }
+  advance_run(*run, 0.0);
+  if (!run->state.done) runs_.push_back(std::move(run));
   return handle;
 }
 
 void Animator::advance(double dt) {
   const std::size_t count = std::min(movable_.value_or(runs_.size()), runs_.size());
   movable_.reset();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (advance_step(*runs_[i], runs_[i]->root, dt) >= 0.0) runs_[i]->state.done = true;
-  }
+  for (std::size_t i = 0; i < count; ++i) advance_run(*runs_[i], dt);
   std::vector<std::shared_ptr<Run>> finished = std::move(finished_room_);
   finished.clear();
   std::erase_if(runs_, [&finished](const std::shared_ptr<Run>& run) {
@@ -85,140 +102,134 @@ void Animator::advance(double dt) {
   finished_room_ = std::move(finished);
 }
 
+void Animator::advance_run(Run& run, double dt) {
+  run.state.done = advance_node(run, run.root.head_, run.root.parts_.data(), dt) >= 0.0;
+}
+
 std::optional<double> Animator::next_end() const {
   std::optional<double> earliest;
   for (const auto& run : runs_) {
-    if (run->state.finished.watched()) earliest = sooner(earliest, time_left(run->root));
+    if (run->state.finished.watched()) {
+      earliest = sooner(earliest, time_left(run->root.head_, run->root.parts_.data()));
+    }
   }
   return earliest;
 }
 
-double Animator::time_left(const Step& step) {
-  if (step.ended_) return 0.0;
-  switch (step.kind_) {
-    case Step::Kind::PROPERTY:
-    case Step::Kind::TRACK:
-    case Step::Kind::WAIT: return std::max(0.0, step.duration_ - step.elapsed_);
-    case Step::Kind::SEQUENCE: {
-      double left = 0.0;
-      for (const Step& part : step.steps_) left += time_left(part);
-      return left;
-    }
-    case Step::Kind::PARALLEL: {
-      double left = 0.0;
-      for (const Step& part : step.steps_) left = std::max(left, time_left(part));
-      return left;
-    }
+double Animator::time_left(const Node& node, const Node* parts) {
+  if (node.ended) return 0.0;
+  if (!node.is_group()) return std::max(0.0, node.duration - node.elapsed);
+  double left = 0.0;
+  for (const Node* part = parts; part != parts + node.nested; part = part->next()) {
+    const double part_left = time_left(*part, part + 1);
+    left = node.kind == Step::Kind::SEQUENCE ? left + part_left : std::max(left, part_left);
   }
-  return 0.0;
-}
-
-double Animator::eased_value(const Step& step, double t) {
-  if (t >= 1.0) return step.target_;
-  return step.from_ + (step.target_ - step.from_) * ease_out(step.ease_, t);
-}
-
-std::vector<Animator::Claim>::iterator Animator::claim_on(const Key& key) {
-  // A plain walk: the claims are few, often one or two, where a general search costs more
-  // in setting out than in looking.
-  auto claim = claims_.begin();
-  while (claim != claims_.end() && claim->key != key) ++claim;
-  return claim;
-}
-
-bool Animator::has_lost(const Run& run, const Key& key) {
-  // Few too, and walked as plainly.
-  for (const Key& lost : run.lost) {
-    if (lost == key) return true;
-  }
-  return false;
-}
-
-void Animator::lose(Run& run, const Key& key) {
-  if (!has_lost(run, key)) run.lost.push_back(key);
-}
-
-void Animator::begin_property(Run& run, Step& step) {
-  if (step.capture_from_) step.from_ = step.element_->get(step.property_);
-  const Key key{step.element_, step.property_};
-  if (has_lost(run, key)) return;
-  auto claim = claim_on(key);
-  if (claim == claims_.end()) {
-    claims_.push_back({key, run.id});
-  } else if (claim->run < run.id) {
-    claim->run = run.id;
-  } else if (claim->run > run.id) {
-    lose(run, key);
-  }
-}
-
-void Animator::apply_property(Run& run, Step& step, double t) {
-  const Key key{step.element_, step.property_};
-  auto claim = claim_on(key);
-  if (claim == claims_.end() || claim->run != run.id) {
-    lose(run, key);
-    return;
-  }
-  step.element_->set(step.property_, eased_value(step, t));
-}
-
-void Animator::release_claims(const Run& run, const Step& step) {
-  auto claim = claim_on(Key{step.element_, step.property_});
-  if (claim != claims_.end() && claim->run == run.id) {
-    *claim = claims_.back();
-    claims_.pop_back();
-  }
-}
-
-double Animator::advance_step(Run& run, Step& step, double dt) {
-  if (step.ended_) return dt;
-  const double left = advance_running(run, step, dt);
-  step.ended_ = left >= 0.0;
   return left;
 }
 
-double Animator::advance_running(Run& run, Step& step, double dt) {
-  switch (step.kind_) {
-    case Step::Kind::PROPERTY:
-    case Step::Kind::TRACK:
-    case Step::Kind::WAIT: {
-      if (!step.begun_) {
-        step.begun_ = true;
-        if (step.kind_ == Step::Kind::PROPERTY) begin_property(run, step);
-      }
-      step.elapsed_ += dt;
-      const bool ended = step.elapsed_ >= step.duration_ - Clock::EPSILON;
-      const double t = ended ? 1.0 : step.elapsed_ / step.duration_;
-      if (step.kind_ == Step::Kind::PROPERTY) {
-        apply_property(run, step, t);
-        if (ended) release_claims(run, step);
-      } else if (step.kind_ == Step::Kind::TRACK) {
-        step.apply_(eased_value(step, t));
-      }
-      return ended ? std::max(0.0, step.elapsed_ - step.duration_) : -1.0;
+double Animator::eased_value(const Node& leaf, double t) {
+  if (t >= 1.0) return leaf.target;
+  return leaf.from + (leaf.target - leaf.from) * ease_out(leaf.ease, t);
+}
+
+Animator::Claim* Animator::claim_on(const Node& leaf) {
+  // A plain walk: the claims are few, often one or two, where a general search costs more
+  // in setting out than in looking.
+  for (Claim& claim : claims_) {
+    if (claim.element == leaf.element && claim.property == leaf.property) return &claim;
+  }
+  return nullptr;
+}
+
+void Animator::lose(Run& run, const Node& leaf) {
+  const Element* element = leaf.element;
+  const Property property = leaf.property;
+  auto same_property = [element, property](Node& node) {
+    if (node.kind == Step::Kind::PROPERTY && node.element == element && node.property == property) {
+      node.lost = true;
     }
-    case Step::Kind::SEQUENCE: {
-      for (Step& part : step.steps_) {
-        dt = advance_step(run, part, dt);
-        if (dt < 0.0) return -1.0;
-      }
-      return dt;
-    }
-    case Step::Kind::PARALLEL: {
-      double least_left = dt;
-      bool all_ended = true;
-      for (Step& part : step.steps_) {
-        const double left = advance_step(run, part, dt);
-        if (left < 0.0) {
-          all_ended = false;
-        } else {
-          least_left = std::min(least_left, left);
-        }
-      }
-      return all_ended ? least_left : -1.0;
+  };
+  same_property(run.root.head_);
+  std::ranges::for_each(run.root.parts_, same_property);
+}
+
+void Animator::begin_property(Run& run, Node& leaf) {
+  if (leaf.capture_from) leaf.from = leaf.element->get(leaf.property);
+  if (leaf.lost) return;
+  Claim* claim = claim_on(leaf);
+  if (claim == nullptr) {
+    claims_.push_back({leaf.element, leaf.property, &run, 1});
+  } else if (claim->run == &run) {
+    ++claim->moving;
+  } else if (claim->run->id < run.id) {
+    lose(*claim->run, leaf);
+    *claim = {leaf.element, leaf.property, &run, 1};
+  } else {
+    lose(run, leaf);
+  }
+}
+
+void Animator::release_claim([[maybe_unused]] const Run& run, const Node& leaf) {
+  Claim* claim = claim_on(leaf);
+  assert(claim != nullptr && claim->run == &run &&
+         "a step that still governs its property holds a claim on it");
+  if (claim == nullptr || --claim->moving > 0) return;
+  *claim = claims_.back();
+  claims_.pop_back();
+}
+
+// The moves of a leaf and of the groups are inline in `advance_node`, their one caller: they
+// run for each moving step of every frame.
+inline double Animator::advance_leaf(Run& run, Node& leaf, double dt) {
+  if (!leaf.begun) {
+    leaf.begun = true;
+    if (leaf.kind == Step::Kind::PROPERTY) begin_property(run, leaf);
+  }
+  leaf.elapsed += dt;
+  const bool ended = leaf.elapsed >= leaf.duration - Clock::EPSILON;
+  const double t = ended ? 1.0 : leaf.elapsed / leaf.duration;
+  if (leaf.kind == Step::Kind::PROPERTY && !leaf.lost) {
+    leaf.element->set(leaf.property, eased_value(leaf, t));
+    if (ended) release_claim(run, leaf);
+  } else if (leaf.kind == Step::Kind::TRACK) {
+    run.root.tracks_[leaf.track](eased_value(leaf, t));
+  }
+  return ended ? std::max(0.0, leaf.elapsed - leaf.duration) : -1.0;
+}
+
+inline double Animator::advance_sequence(Run& run, Node* first, const Node* end, double dt) {
+  for (Node* part = first; part != end; part = part->next()) {
+    if (part->ended) continue;
+    dt = advance_node(run, *part, part + 1, dt);
+    if (dt < 0.0) return -1.0;
+  }
+  return dt;
+}
+
+inline double Animator::advance_parallel(Run& run, Node* first, const Node* end, double dt) {
+  double least_left = dt;
+  bool all_ended = true;
+  for (Node* part = first; part != end; part = part->next()) {
+    if (part->ended) continue;
+    const double left = advance_node(run, *part, part + 1, dt);
+    if (left < 0.0) {
+      all_ended = false;
+    } else {
+      least_left = std::min(least_left, left);
     }
   }
-  return 0.0;
+  return all_ended ? least_left : -1.0;
+}
+
+double Animator::advance_node(Run& run, Node& node, Node* parts, double dt) {
+  double left = 0.0;
+  switch (node.kind) {
+    case Step::Kind::SEQUENCE: left = advance_sequence(run, parts, parts + node.nested, dt); break;
+    case Step::Kind::PARALLEL: left = advance_parallel(run, parts, parts + node.nested, dt); break;
+    default: left = advance_leaf(run, node, dt);
+  }
+  node.ended = left >= 0.0;
+  return left;
 }
 
 }  // namespace murk

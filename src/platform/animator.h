@@ -1,4 +1,7 @@
 #pragma once
+#include <cassert>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,53 +31,80 @@ class Step {
   static Step wait(double duration);
   static Step sequence(std::vector<Step> steps);
   static Step parallel(std::vector<Step> steps);
-  // The same with the steps written out in place: each is moved once, into the group, where
-  // the elements of a braced list could only be copied.
+  // The same with the steps written out in place, taken straight into the group, where the
+  // elements of a braced list could only be copied.
   template <class... Steps>
+    requires(std::same_as<Steps, Step> && ...)
   static Step sequence(Step&& first, Steps&&... rest) {
-    return sequence(listed(std::move(first), std::forward<Steps>(rest)...));
+    return grouped(Kind::SEQUENCE, first, rest...);
   }
   template <class... Steps>
+    requires(std::same_as<Steps, Step> && ...)
   static Step parallel(Step&& first, Steps&&... rest) {
-    return parallel(listed(std::move(first), std::forward<Steps>(rest)...));
+    return grouped(Kind::PARALLEL, first, rest...);
   }
 
  private:
   friend class Animator;
-  enum class Kind { PROPERTY, TRACK, WAIT, SEQUENCE, PARALLEL };
-  Step(Kind kind, double duration) : kind_(kind), duration_(duration) {}
-  template <class... Steps>
-  static std::vector<Step> listed(Steps&&... steps) {
-    std::vector<Step> list;
-    list.reserve(sizeof...(steps));
-    (list.push_back(std::forward<Steps>(steps)), ...);
-    return list;
+  enum class Kind : std::uint8_t { PROPERTY, TRACK, WAIT, SEQUENCE, PARALLEL };
+  // A step of the tree laid out flat: a group is followed by all of its parts, each part by
+  // its own, so a whole animation lives in one array and a finished group is stepped over
+  // in one jump.
+  struct Node {
+    bool is_group() const { return kind == Kind::SEQUENCE || kind == Kind::PARALLEL; }
+    // The node after this one and all of its parts.
+    Node* next() { return this + 1 + nested; }
+    const Node* next() const { return this + 1 + nested; }
+
+    Kind kind;
+    Ease ease = Ease::LINEAR;
+    Property property = Property::X;
+    bool capture_from = true;
+    std::uint32_t nested = 0;  // groups: the nodes of their parts, which follow them
+    std::uint32_t track = 0;  // track steps: the index of the function they call
+    Element* element = nullptr;
+    double duration = 0.0;
+    double from = 0.0;
+    double target = 0.0;
+
+    // While running.
+    bool begun = false;
+    bool ended = false;
+    bool lost = false;  // a newer animation took the property over
+    double elapsed = 0.0;
+  };
+
+  Step(Kind kind, double duration) : head_{.kind = kind, .duration = duration} {}
+  // A group without parts yet, with room for parts of `nodes` nodes in all.
+  static Step group(Kind kind, std::size_t nodes);
+  static Step listed(Kind kind, std::vector<Step>& parts);
+  template <class... Parts>
+  static Step grouped(Kind kind, Parts&... parts) {
+    Step step = group(kind, (parts.nodes() + ...));
+    (step.take(std::move(parts)), ...);
+    return step;
   }
+  std::size_t nodes() const { return 1 + parts_.size(); }
+  // Appends `part` as the group's last part.
+  void take(Step&& part);
 
-  Kind kind_;
-  double duration_ = 0.0;
-  Ease ease_ = Ease::LINEAR;
-  Element* element_ = nullptr;
-  Property property_ = Property::X;
-  double from_ = 0.0;
-  double target_ = 0.0;
-  bool capture_from_ = true;
-  std::function<void(double)> apply_;
-  std::vector<Step> steps_;
-
-  // While running.
-  bool begun_ = false;
-  bool ended_ = false;
-  double elapsed_ = 0.0;
+  Node head_;
+  std::vector<Node> parts_;  // the nodes of a group's parts, in order
+  std::vector<std::function<void(double)>> tracks_;  // what the track steps call, by index
 };
 
 // The handle of a started animation: whether it is done, and a notice for flows to await.
 class Animation {
  public:
+  // A flow waits inside the handle it awaits, so a handle is moved only before that.
+  Animation(Animation&& other) noexcept : state_(std::move(other.state_)) {
+    assert(!other.waiter_ && "move an animation's handle before a flow awaits it");
+  }
+  Animation& operator=(Animation&&) = delete;
   bool done() const { return state_->done; }
   bool await_ready() const { return done(); }
   void await_suspend(std::coroutine_handle<> flow) {
-    waiter_ = std::make_unique<Notice::Awaiter>(state_->finished);
+    waiter_.emplace(state_->finished);
     waiter_->await_suspend(flow);
   }
   void await_resume() const {}
@@ -87,7 +117,7 @@ class Animation {
   };
   explicit Animation(std::shared_ptr<State> state) : state_(std::move(state)) {}
   std::shared_ptr<State> state_;
-  std::unique_ptr<Notice::Awaiter> waiter_;
+  std::optional<Notice::Awaiter> waiter_;
 };
 
 // Runs the property animations of one screen. A step that begins on a property that an
@@ -114,33 +144,40 @@ class Animator {
   std::optional<double> next_end() const;
 
  private:
-  using Key = std::pair<const Element*, Property>;
+  using Node = Step::Node;
   // A started animation. Its handles share it, made in one piece with their state.
   struct Run {
-    Run(std::uint64_t run_id, Step step) : id(run_id), root(std::move(step)) {}
+    Run(std::uint64_t run_id, Step&& step) : id(run_id), root(std::move(step)) {}
     std::uint64_t id;
     Step root;
     Animation::State state;
-    std::vector<Key> lost;  // properties a newer animation took over
   };
-  // The animation that governs a property. Few properties move at once, so the claims are
-  // looked through in turn, and a claim costs no allocation of its own.
+  // The animation that governs a property, held while any of its steps moves it. Few
+  // properties move at once, so the claims are looked through in turn, and a claim costs no
+  // allocation of its own.
   struct Claim {
-    Key key;
-    std::uint64_t run;
+    const Element* element;
+    Property property;
+    Run* run;
+    int moving;  // the run's steps that move the property now
   };
 
-  // Returns the time left over after the step ended within `dt`, or -1 while it runs on.
-  double advance_step(Run& run, Step& step, double dt);
-  double advance_running(Run& run, Step& step, double dt);
-  static double eased_value(const Step& step, double t);
-  static double time_left(const Step& step);
-  void begin_property(Run& run, Step& step);
-  void apply_property(Run& run, Step& step, double t);
-  void release_claims(const Run& run, const Step& step);
-  std::vector<Claim>::iterator claim_on(const Key& key);
-  static bool has_lost(const Run& run, const Key& key);
-  static void lose(Run& run, const Key& key);
+  // Moves the run's steps and marks it done once all of them have ended.
+  void advance_run(Run& run, double dt);
+  // Each moves steps that have not ended, and returns the time left over after its step
+  // ended within `dt`, or -1 while it runs on. A group's parts follow it at `parts`; ended
+  // parts are stepped over.
+  double advance_node(Run& run, Node& node, Node* parts, double dt);
+  double advance_sequence(Run& run, Node* first, const Node* end, double dt);
+  double advance_parallel(Run& run, Node* first, const Node* end, double dt);
+  double advance_leaf(Run& run, Node& leaf, double dt);
+  static double eased_value(const Node& leaf, double t);
+  static double time_left(const Node& node, const Node* parts);
+  void begin_property(Run& run, Node& leaf);
+  void release_claim(const Run& run, const Node& leaf);
+  Claim* claim_on(const Node& leaf);
+  // From now on the run never touches the property of `leaf`, with any of its steps.
+  static void lose(Run& run, const Node& leaf);
 
   std::uint64_t next_id_ = 0;
   std::optional<std::size_t> movable_;

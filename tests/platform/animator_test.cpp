@@ -109,6 +109,17 @@ TEST_F(AnimatorTest, NewerAnimationTakesOverAPropertyForGood) {
   EXPECT_EQ(label.opacity(), 0.5) << "a property nobody took over is moved as before";
 }
 
+TEST_F(AnimatorTest, PropertyStaysWithTheNewerWhileAnyOlderStepStillMovesIt) {
+  // Both older steps move x; the newer run takes it over after the shorter one has ended.
+  animator.start(Step::parallel(Step::to(label, Property::X, 10, 1.0),
+                                Step::to(label, Property::X, 20, 3.0)));
+  run(1.5);
+  animator.start(Step::to(label, Property::X, -50, 0.5));
+  run(2.0);
+  EXPECT_EQ(label.position.x, -50) << "the longer older step gave x up to the newer run";
+  EXPECT_EQ(animator.running(), 0u);
+}
+
 TEST_F(AnimatorTest, StartedDuringAFrameFirstMovesInTheNext) {
   animator.begin_frame();
   animator.start(Step::to(label, Property::X, 60, 1.0));
@@ -128,6 +139,19 @@ TEST_F(AnimatorTest, TrackCallsItsFunctionWithEveryValue) {
   EXPECT_EQ(seen[0], 0.0);
   EXPECT_DOUBLE_EQ(seen[1], 6.0);
   EXPECT_EQ(seen[2], 8.0);
+}
+
+TEST_F(AnimatorTest, TracksInNestedGroupsEachCallTheirOwnFunction) {
+  std::vector<double> first, second, third;
+  animator.start(Step::parallel(
+      Step::track([&first](double v) { first.push_back(v); }, 0, 1, 1.0),
+      Step::sequence(Step::track([&second](double v) { second.push_back(v); }, 10, 20, 0.5),
+                     Step::track([&third](double v) { third.push_back(v); }, 100, 200, 0.5))));
+  animator.advance(0.5);
+  animator.advance(0.5);
+  EXPECT_EQ(first, (std::vector<double>{0, 0.5, 1}));
+  EXPECT_EQ(second, (std::vector<double>{10, 20}));
+  EXPECT_EQ(third, (std::vector<double>{100, 200}));
 }
 
 }  // namespace
