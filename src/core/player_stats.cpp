@@ -158,10 +158,9 @@ void PlayerStats::Figure::show_item(int ore, int item, std::string_view ore_name
   if (changes_to({ore, item})) write_text(label_->text, {ore_name, " ", item_name});
 }
 
-bool PlayerStats::Figure::changes_to(std::array<int, 2> figures) {
-  if (written_ && figures == shown_) return false;
+bool PlayerStats::Figure::changes_to(std::pair<int, int> figures) {
+  if (shown_ == figures) return false;
   shown_ = figures;
-  written_ = true;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-#include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/label.h"
 #include "platform/particles.h"
@@ -49,12 +50,11 @@ class PlayerStats : public Element {
     void show_item(int ore, int item, std::string_view ore_name, std::string_view item_name);
 
    private:
-    bool changes_to(std::array<int, 2> figures);
+    bool changes_to(std::pair<int, int> figures);
     Label* label_ = nullptr;
     std::string_view before_;
     std::string_view after_;
-    std::array<int, 2> shown_{};
-    bool written_ = false;
+    std::optional<std::pair<int, int>> shown_;
   };
 
   void build_column();

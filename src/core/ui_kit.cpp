@@ -210,13 +210,9 @@ ProgressBar& bar(Element& parent, std::string name, std::string_view fill, Rect 
 
 Label& bar_text(ProgressBar& bar) { return *bar.figures; }
 
-void write_fraction(std::string& text, int current, int maximum) {
-  write_text(text, {current, "/", maximum});
-}
-
 void show_points(ProgressBar& bar, int current, int maximum) {
   bar.value = current;
-  write_fraction(bar_text(bar).text, current, maximum);
+  bar.show_figures(current, maximum);
 }
 
 void redraw_points_bar(ProgressBar& bar, int current, int maximum) {

@@ -64,9 +64,6 @@ void show_tab_open(Button& tab, bool open);
 // A bar and its `Text` label laid over it, as wide as the bar.
 ProgressBar& bar(Element& parent, std::string name, std::string_view fill, Rect area);
 Label& bar_text(ProgressBar& bar);
-// "3/8", a current value over its maximum or requirement, written over `text` in the room it
-// has: bars show new figures many times a level.
-void write_fraction(std::string& text, int current, int maximum);
 // Redraws an HP or stamina bar: 15 pixels wide per point of `maximum`, its text as wide,
 // filled to `current`, and the effects it carries spread over its new width.
 void redraw_points_bar(ProgressBar& bar, int current, int maximum);
