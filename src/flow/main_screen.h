@@ -167,7 +167,8 @@ class Main final : public Screen {
   Label* alert_ = nullptr;
   Label* level_label_ = nullptr;
   Label* fps_label_ = nullptr;
-  long fps_shown_ = 0;  // the rate its text shows, "FPS: 0" as built
+  double rate_seen_ = 0.0;  // the measured rate at the last frame
+  long fps_shown_ = 0;      // the rate its text shows, "FPS: 0" as built
   Button* menu_button_ = nullptr;
   MenuPanel* menu_panel_ = nullptr;
   Button* view_skills_ = nullptr;
