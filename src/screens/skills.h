@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/tables.h"
 #include "core/ui_kit.h"
@@ -53,6 +54,10 @@ class Skills : public Element {
   Audio& audio_;
   std::function<void()> refresh_main_;
   std::array<ui::PointRow, SkillTable::COUNT> rows_{};
+  // The level each row's description was written for: the screen is redrawn at every change
+  // of a point, and a description changes only with its own skill's level. Only `init`
+  // writes the descriptions.
+  std::array<std::optional<int>, SkillTable::COUNT> described_levels_{};
   Label* points_ = nullptr;
   Button* active_tab_ = nullptr;
   Button* passive_tab_ = nullptr;
