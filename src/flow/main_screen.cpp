@@ -186,6 +186,10 @@ void Main::show_damage_number(int damage) {
 }
 
 void Main::update_level_label() {
+  // Every refresh of the main screen comes here, and the label changes once a level.
+  const std::pair shown_now{Global.current_region, Global.current_level};
+  if (level_label_shows_ == shown_now) return;
+  level_label_shows_ = shown_now;
   const int last_digit = Global.current_level % 10;
   write_text(level_label_->text, {GlobalState::region_name[Global.current_region], " - Level ",
                                   Global.current_region, "-", last_digit == 0 ? 10 : last_digit});

@@ -146,10 +146,6 @@ void Skills::init() {
     row.decrease->shown = open && baseline(skill) < SkillTable::MAX;
     row.increase->enabled = false;
     row.decrease->enabled = false;
-    if (described_levels_[skill] != level) {
-      described_levels_[skill] = level;
-      write_description(row.description->text, skill, level);
-    }
   }
   reset_after_stat_changed();
 }
@@ -187,11 +183,20 @@ void Skills::reset_after_stat_changed() {
   for (int skill = 0; skill < SkillTable::COUNT; ++skill) {
     const ui::PointRow& row = rows_[skill];
     const int level = Player.skill_level(skill);
-    write_level(row.value->text, level);
+    show_level(skill, level);
     row.value->text_color = level == SkillTable::MAX ? ui::GOLD : ui::BONE;
     row.increase->enabled = points_left;
   }
   write_text(points_->text, {Global.skill_points});
+}
+
+void Skills::show_level(int skill, int level) {
+  std::optional<int>& shown_level = shown_levels_[skill];
+  if (shown_level == level) return;
+  shown_level = level;
+  const ui::PointRow& row = rows_[skill];
+  write_level(row.value->text, level);
+  write_description(row.description->text, skill, level);
 }
 
 }  // namespace murk
