@@ -1,7 +1,5 @@
 #include "screens/level_up.h"
 
-#include <string>
-
 #include "core/records.h"
 #include "flow/transitions.h"
 #include "platform/text_parts.h"

@@ -59,8 +59,8 @@ void write_level(std::string& text, int level) {
   }
 }
 
-// The text of the skill's current level, written over `text` in the room it has (every
-// change of a point writes all of them); an active skill adds what it costs.
+// The text of the skill's current level, written over `text` in the room it has; an active
+// skill adds what it costs.
 void write_description(std::string& text, int skill, int level) {
   const SkillTable::LevelTexts& texts = *SkillTable::level_descriptions[skill];
   const std::string_view about = texts[std::clamp(level, 0, static_cast<int>(SkillTable::MAX))];
