@@ -22,8 +22,8 @@ constexpr double PROGRESS_PITCH_FROM = 0.04;
 constexpr double PROGRESS_PITCH_TO = 0.05;
 constexpr const char* PROGRESS_SOUND = "assets/audio/level_up_progress.ogg";
 
-void update_xp_label(int updated_xp, Label& text) {
-  ui::write_fraction(text.text, updated_xp, Player.xp_to_next_level);
+void update_xp_label(int updated_xp, ProgressBar& bar) {
+  bar.show_figures(updated_xp, Player.xp_to_next_level);
 }
 
 void update_audio_pitch(double pitch, Voice& sound) { sound.set_pitch(pitch); }
@@ -78,11 +78,10 @@ Task Main::gain_xp_flow(int xp_gained) {
   progress->set_pitch(PROGRESS_PITCH_FROM);
   progress->play(0.0);
   ProgressBar& bar = player_stats_->xp_bar();
-  Label& text = ui::bar_text(bar);
   Voice& sound = *progress;
   Step award = Step::parallel(
       Step::to(bar, Property::VALUE, Player.xp, XP_SECONDS, Ease::QUADRATIC),
-      Step::track([&text](double xp) { update_xp_label(static_cast<int>(xp), text); },
+      Step::track([&bar](double xp) { update_xp_label(static_cast<int>(xp), bar); },
                   starting_xp, Player.xp, XP_SECONDS, Ease::QUADRATIC),
       Step::track([&sound](double pitch) { update_audio_pitch(pitch, sound); },
                   PROGRESS_PITCH_FROM, PROGRESS_PITCH_TO, XP_SECONDS, Ease::QUADRATIC));

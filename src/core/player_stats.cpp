@@ -42,7 +42,9 @@ Label& PlayerStats::stat_row(const char* name, const char* caption, double y) {
 
 void PlayerStats::build_column() {
   ui::panel(*this, "Panel", layout::COLUMN);
-  level_ = &ui::label(*this, "Level", "", layout::LEVEL, ui::HEADING, Align::LEFT, ui::GOLD, true);
+  level_ = Figure(
+      ui::label(*this, "Level", "", layout::LEVEL, ui::HEADING, Align::LEFT, ui::GOLD, true),
+      "Level: ");
   xp_bar_ = &ui::bar(*this, "XpBar", "bar-xp", layout::XP_BAR);
 
   double y = layout::FIRST_ROW;
@@ -51,33 +53,34 @@ void PlayerStats::build_column() {
     y += layout::ROW * rows;
     return here;
   };
-  strength_ = &stat_row("Strength", "Strength", next());
-  dexterity_ = &stat_row("Dexterity", "Dexterity", next());
-  vitality_ = &stat_row("Vitality", "Vitality", next());
-  endurance_ = &stat_row("Endurance", "Endurance", next(1.3));
+  strength_ = Figure(stat_row("Strength", "Strength", next()));
+  dexterity_ = Figure(stat_row("Dexterity", "Dexterity", next()));
+  vitality_ = Figure(stat_row("Vitality", "Vitality", next()));
+  endurance_ = Figure(stat_row("Endurance", "Endurance", next(1.3)));
 
   auto equipment = [this, &next](const char* name, const char* caption) {
     ui::label(*this, joined_text({name, "Caption"}), caption,
               {layout::LEFT, next(0.8), 280, layout::ROW}, ui::SMALL, Align::LEFT, ui::DIM_BONE);
-    return &ui::label(*this, name, "", {layout::LEFT, next(), 284, layout::ROW}, ui::BODY * 0.9,
-                      Align::LEFT, ui::GOLD, true);
+    return Figure(ui::label(*this, name, "", {layout::LEFT, next(), 284, layout::ROW},
+                            ui::BODY * 0.9, Align::LEFT, ui::GOLD, true));
   };
   weapon_ = equipment("Weapon", "Weapon");
   armor_ = equipment("Armor", "Armor");
   next(0.3);
 
-  attack_ = &stat_row("Attack", "Attack", next());
-  defense_ = &stat_row("Defense", "Defense", next());
-  damage_ = &stat_row("Damage", "Damage", next());
-  hit_ = &stat_row("Hit", "Hit", next());
-  crit_ = &stat_row("Crit", "Crit", next());
+  attack_ = Figure(stat_row("Attack", "Attack", next()));
+  defense_ = Figure(stat_row("Defense", "Defense", next()));
+  damage_ = Figure(stat_row("Damage", "Damage", next()));
+  hit_ = Figure(stat_row("Hit", "Hit", next()), "", "%");
+  crit_ = Figure(stat_row("Crit", "Crit", next()), "", "%");
 
-  auto beside = [](const Label& figure, Rect flash) {
-    return Rect{flash.x, figure.position.y, flash.w, flash.h};
+  auto beside = [](const Figure& figure, Rect flash) {
+    return Rect{flash.x, figure.label().position.y, flash.w, flash.h};
   };
-  hit_label_ = &ui::flash_label(*this, "HitLabel", "Hit!", beside(*hit_, layout::HIT_FLASH), ui::BONE);
+  hit_label_ =
+      &ui::flash_label(*this, "HitLabel", "Hit!", beside(hit_, layout::HIT_FLASH), ui::BONE);
   crit_label_ =
-      &ui::flash_label(*this, "CritLabel", "Crit!", beside(*crit_, layout::CRIT_FLASH), ui::GOLD);
+      &ui::flash_label(*this, "CritLabel", "Crit!", beside(crit_, layout::CRIT_FLASH), ui::GOLD);
 
   level_effect_ = &add<ParticleEmitter>(
       "LevelEffect", ParticleLook{"assets/particles/sparkle.webp", {40, 110, 280, 60}, 0, 1.2,
@@ -108,9 +111,7 @@ void PlayerStats::build_bars() {
 void PlayerStats::init() {
   refresh_derived_stats(Player, EnemyTable::defense[Enemy.current]);
 
-  // The texts are written over in the room they have: the stats are shown anew many times a
-  // level.
-  write_text(level_->text, {"Level: ", Player.level});
+  level_.show(Player.level);
 
   xp_bar_->max = Player.xp_to_next_level;
   ui::show_points(*xp_bar_, Player.xp, Player.xp_to_next_level);
@@ -118,19 +119,21 @@ void PlayerStats::init() {
   ui::redraw_points_bar(*hp_bar_, Player.hp_current, Player.hp_max);
   ui::redraw_points_bar(*stamina_bar_, Player.stamina_current, Player.stamina_max);
 
-  write_text(strength_->text, {Player.strength});
-  write_text(dexterity_->text, {Player.dexterity});
-  write_text(vitality_->text, {Player.vitality});
-  write_text(endurance_->text, {Player.endurance});
+  strength_.show(Player.strength);
+  dexterity_.show(Player.dexterity);
+  vitality_.show(Player.vitality);
+  endurance_.show(Player.endurance);
 
-  write_text(weapon_->text, {OreTable::ore_name[Player.current_weapon_ore], " ",
-                             WeaponTable::weapon_name[Player.current_weapon]});
-  write_text(armor_->text, {OreTable::ore_name[Player.current_armor_ore], " ",
-                            ArmorTable::armor_name[Player.current_armor]});
+  weapon_.show_item(Player.current_weapon_ore, Player.current_weapon,
+                    OreTable::ore_name[Player.current_weapon_ore],
+                    WeaponTable::weapon_name[Player.current_weapon]);
+  armor_.show_item(Player.current_armor_ore, Player.current_armor,
+                   OreTable::ore_name[Player.current_armor_ore],
+                   ArmorTable::armor_name[Player.current_armor]);
 
-  write_text(attack_->text, {attack_figure(Player)});
-  write_text(defense_->text, {Player.defense});
-  write_text(damage_->text, {Player.damage});
+  attack_.show(attack_figure(Player));
+  defense_.show(Player.defense);
+  damage_.show(Player.damage);
   show_chances(Player.hit_chance, Player.crit_chance);
 }
 
@@ -139,8 +142,26 @@ void PlayerStats::show_chances(int hit_chance, int crit_chance) {
   show_crit_chance(crit_chance);
 }
 
-void PlayerStats::show_hit_chance(int chance) { write_text(hit_->text, {chance, "%"}); }
+void PlayerStats::show_hit_chance(int chance) { hit_.show(chance); }
 
-void PlayerStats::show_crit_chance(int chance) { write_text(crit_->text, {chance, "%"}); }
+void PlayerStats::show_crit_chance(int chance) { crit_.show(chance); }
+
+PlayerStats::Figure::Figure(Label& label, std::string_view before, std::string_view after)
+    : label_(&label), before_(before), after_(after) {}
+
+void PlayerStats::Figure::show(int number) {
+  if (changes_to({number, 0})) write_text(label_->text, {before_, number, after_});
+}
+
+void PlayerStats::Figure::show_item(int ore, int item, std::string_view ore_name,
+                                    std::string_view item_name) {
+  if (changes_to({ore, item})) write_text(label_->text, {ore_name, " ", item_name});
+}
+
+bool PlayerStats::Figure::changes_to(std::pair<int, int> figures) {
+  if (shown_ == figures) return false;
+  shown_ = figures;
+  return true;
+}
 
 }  // namespace murk

@@ -1,4 +1,8 @@
 #pragma once
+#include <optional>
+#include <string_view>
+#include <utility>
+
 #include "platform/label.h"
 #include "platform/particles.h"
 #include "platform/progress_bar.h"
@@ -30,11 +34,34 @@ class PlayerStats : public Element {
   Label& crit_label() { return *crit_label_; }
 
  private:
+  // A text of the panel and the figures it was last written from. The stats refresh runs
+  // many times a level and most runs change few figures: it rewrites only the texts whose
+  // figures changed. Only this panel writes these texts.
+  class Figure {
+   public:
+    Figure() = default;
+    // `before` and `after` are the words around the number, and outlive the panel.
+    explicit Figure(Label& label, std::string_view before = {}, std::string_view after = {});
+    Label& label() const { return *label_; }
+    // Writes `number` between the words, unless the text shows it already.
+    void show(int number);
+    // Writes an ore's name and an item's, unless the text shows them already: `ore` and
+    // `item` are the kinds the names belong to.
+    void show_item(int ore, int item, std::string_view ore_name, std::string_view item_name);
+
+   private:
+    bool changes_to(std::pair<int, int> figures);
+    Label* label_ = nullptr;
+    std::string_view before_;
+    std::string_view after_;
+    std::optional<std::pair<int, int>> shown_;
+  };
+
   void build_column();
   void build_bars();
   Label& stat_row(const char* name, const char* caption, double y);
 
-  Label* level_ = nullptr;
+  Figure level_;
   ProgressBar* xp_bar_ = nullptr;
   ProgressBar* hp_bar_ = nullptr;
   ProgressBar* stamina_bar_ = nullptr;
@@ -42,17 +69,17 @@ class PlayerStats : public Element {
   ParticleEmitter* stamina_heal_effect_ = nullptr;
   ParticleEmitter* hp_hit_effect_ = nullptr;
   ParticleEmitter* level_effect_ = nullptr;
-  Label* strength_ = nullptr;
-  Label* dexterity_ = nullptr;
-  Label* vitality_ = nullptr;
-  Label* endurance_ = nullptr;
-  Label* weapon_ = nullptr;
-  Label* armor_ = nullptr;
-  Label* attack_ = nullptr;
-  Label* defense_ = nullptr;
-  Label* damage_ = nullptr;
-  Label* hit_ = nullptr;
-  Label* crit_ = nullptr;
+  Figure strength_;
+  Figure dexterity_;
+  Figure vitality_;
+  Figure endurance_;
+  Figure weapon_;
+  Figure armor_;
+  Figure attack_;
+  Figure defense_;
+  Figure damage_;
+  Figure hit_;
+  Figure crit_;
   Label* hit_label_ = nullptr;
   Label* crit_label_ = nullptr;
 };

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "platform/clip_player.h"
 #include "platform/particles.h"
 #include "platform/text_parts.h"
 
@@ -210,13 +210,9 @@ ProgressBar& bar(Element& parent, std::string name, std::string_view fill, Rect 
 
 Label& bar_text(ProgressBar& bar) { return *bar.figures; }
 
-void write_fraction(std::string& text, int current, int maximum) {
-  write_text(text, {current, "/", maximum});
-}
-
 void show_points(ProgressBar& bar, int current, int maximum) {
   bar.value = current;
-  write_fraction(bar_text(bar).text, current, maximum);
+  bar.show_figures(current, maximum);
 }
 
 void redraw_points_bar(ProgressBar& bar, int current, int maximum) {
@@ -230,10 +226,18 @@ void redraw_points_bar(ProgressBar& bar, int current, int maximum) {
   }
 }
 
+Clip clip(double length, bool loops, std::initializer_list<TrackKeys> tracks) {
+  Clip made{length, loops, {}};
+  made.tracks.reserve(tracks.size());
+  for (const TrackKeys& track : tracks) made.tracks.push_back({track.property, track.keys});
+  return made;
+}
+
 void add_blow_clips(ProgressBar& bar) {
   const double x = bar.position.x;
   auto jitter = [x](std::initializer_list<double> offsets, double step) {
     Clip::Track track{Property::X, {}};
+    track.keys.reserve(offsets.size());
     double time = 0.0;
     for (double offset : offsets) {
       track.keys.push_back({time, x + offset});
@@ -242,14 +246,19 @@ void add_blow_clips(ProgressBar& bar) {
     return track;
   };
   constexpr double SHAKE_STEP = 0.04;
-  Clip::Track shake = jitter({0, 7, -6, 5, -3, 2, 0}, SHAKE_STEP);
-  bar.clips().add("shake", {6 * SHAKE_STEP, false, {shake}});
+  Clip shake{6 * SHAKE_STEP, false, {}};
+  shake.tracks.push_back(jitter({0, 7, -6, 5, -3, 2, 0}, SHAKE_STEP));
+  bar.clips().add("shake", std::move(shake));
   constexpr double CRIT_STEP = 0.05;
   constexpr double CRIT_SECONDS = 0.6;
-  Clip::Track hard_shake = jitter({0, 14, -12, 10, -8, 5, -3, 0}, CRIT_STEP);
-  const Clip::Track red_green{Property::GREEN, {{0.0, 1.0}, {0.05, 0.25}, {0.3, 0.25}, {CRIT_SECONDS, 1.0}}};
-  const Clip::Track red_blue{Property::BLUE, {{0.0, 1.0}, {0.05, 0.25}, {0.3, 0.25}, {CRIT_SECONDS, 1.0}}};
-  bar.clips().add("crit", {CRIT_SECONDS, false, {hard_shake, red_green, red_blue}});
+  Clip crit{CRIT_SECONDS, false, {}};
+  crit.tracks.reserve(3);
+  crit.tracks.push_back(jitter({0, 14, -12, 10, -8, 5, -3, 0}, CRIT_STEP));
+  // Green and blue dip together, and the bar flashes red.
+  for (Property channel : {Property::GREEN, Property::BLUE}) {
+    crit.tracks.push_back({channel, {{0.0, 1.0}, {0.05, 0.25}, {0.3, 0.25}, {CRIT_SECONDS, 1.0}}});
+  }
+  bar.clips().add("crit", std::move(crit));
 }
 
 }  // namespace murk::ui

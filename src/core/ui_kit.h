@@ -1,10 +1,12 @@
 #pragma once
 // The game's look, shared by every screen: colours, type sizes, and the panels, buttons and
 // bars built from the interface pictures.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "platform/button.h"
+#include "platform/clip_player.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
@@ -64,14 +66,19 @@ void show_tab_open(Button& tab, bool open);
 // A bar and its `Text` label laid over it, as wide as the bar.
 ProgressBar& bar(Element& parent, std::string name, std::string_view fill, Rect area);
 Label& bar_text(ProgressBar& bar);
-// "3/8", a current value over its maximum or requirement, written over `text` in the room it
-// has: bars show new figures many times a level.
-void write_fraction(std::string& text, int current, int maximum);
 // Redraws an HP or stamina bar: 15 pixels wide per point of `maximum`, its text as wide,
 // filled to `current`, and the effects it carries spread over its new width.
 void redraw_points_bar(ProgressBar& bar, int current, int maximum);
 // The bar's value and its text ("3/8").
 void show_points(ProgressBar& bar, int current, int maximum);
+// The keys of one track of a named animation, as a table.
+struct TrackKeys {
+  Property property;
+  std::initializer_list<Clip::Key> keys;
+};
+// A named animation whose tracks are made from tables of keys, each copied once into it: a
+// braced list of tracks would copy every track a second time.
+Clip clip(double length, bool loops, std::initializer_list<TrackKeys> tracks);
 // The named animations of an HP bar that takes a blow: "shake", and "crit", which shakes it
 // harder and flashes it red. The bar's present position is its resting place.
 void add_blow_clips(ProgressBar& bar);

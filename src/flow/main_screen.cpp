@@ -82,8 +82,12 @@ void Main::build() {
   screen_shake_ = std::make_unique<ScreenShake>(room_stage_->camera(), services_.random);
   world_.every_frame.push_back([this](double dt) { screen_shake_->step(dt); });
   world_.every_frame.push_back([this](double) {
-    // The rate changes about once a second: the text is made only then.
-    const long fps = std::lround(services_.frame_rate.per_second());
+    // The rate is measured anew about once a second: the text is made only then, and only
+    // if it reads differently.
+    const double rate = services_.frame_rate.per_second();
+    if (rate == rate_seen_) return;
+    rate_seen_ = rate;
+    const long fps = std::lround(rate);
     if (fps == fps_shown_) return;
     fps_shown_ = fps;
     fps_label_->text = "FPS: " + std::to_string(fps);
@@ -158,7 +162,8 @@ Task Main::start_up() {
 
 void Main::show_skill_figures() {
   const Button* inspected = services_.host.inspected_button();
-  for (int skill = 0; skill < SkillTable::ACTIVE_COUNT; ++skill) {
+  // Mostly nothing is inspected, and there is no skill button to look for.
+  for (int skill = 0; inspected && skill < SkillTable::ACTIVE_COUNT; ++skill) {
     const Button& button = combat_options_->skill_button(skill);
     if (&button != inspected || !button.visible()) continue;
     const int sequence = skill == SkillTable::DOUBLE_STRIKE ? double_strike_attacks_left
@@ -181,6 +186,10 @@ void Main::show_damage_number(int damage) {
 }
 
 void Main::update_level_label() {
+  // Every refresh of the main screen comes here, and the label changes once a level.
+  const std::pair shown_now{Global.current_region, Global.current_level};
+  if (level_label_shows_ == shown_now) return;
+  level_label_shows_ = shown_now;
   const int last_digit = Global.current_level % 10;
   write_text(level_label_->text, {GlobalState::region_name[Global.current_region], " - Level ",
                                   Global.current_region, "-", last_digit == 0 ? 10 : last_digit});

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "combat/combat_options.h"
 #include "combat/end_panels.h"
@@ -166,8 +168,10 @@ class Main final : public Screen {
   std::unique_ptr<ScreenShake> screen_shake_;
   Label* alert_ = nullptr;
   Label* level_label_ = nullptr;
+  std::optional<std::pair<int, int>> level_label_shows_;  // the region and level it shows
   Label* fps_label_ = nullptr;
-  long fps_shown_ = 0;  // the rate its text shows, "FPS: 0" as built
+  double rate_seen_ = 0.0;  // the measured rate at the last frame
+  long fps_shown_ = 0;      // the rate its text shows, "FPS: 0" as built
   Button* menu_button_ = nullptr;
   MenuPanel* menu_panel_ = nullptr;
   Button* view_skills_ = nullptr;

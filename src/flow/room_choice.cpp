@@ -31,29 +31,29 @@ constexpr double PASSED_OVER_SCALE = 0.92;
 constexpr double PASSED_OVER_SINK = 60;
 
 Clip chosen_clip() {
-  return Clip{CHOICE_SECONDS, false,
-              {{Property::SCALE_X, {{0.0, 1.0}, {CHOICE_SECONDS, CHOSEN_SCALE}}},
-               {Property::SCALE_Y, {{0.0, 1.0}, {CHOICE_SECONDS, CHOSEN_SCALE}}},
-               {Property::OPACITY, {{0.0, 1.0}, {0.25, 1.0}, {CHOICE_SECONDS, 0.0}}}}};
+  return ui::clip(CHOICE_SECONDS, false, {
+      {Property::SCALE_X, {{0.0, 1.0}, {CHOICE_SECONDS, CHOSEN_SCALE}}},
+      {Property::SCALE_Y, {{0.0, 1.0}, {CHOICE_SECONDS, CHOSEN_SCALE}}},
+      {Property::OPACITY, {{0.0, 1.0}, {0.25, 1.0}, {CHOICE_SECONDS, 0.0}}}});
 }
 
 Clip passed_over_clip(const Button& card) {
-  return Clip{CHOICE_SECONDS, false,
-              {{Property::SCALE_X, {{0.0, 1.0}, {CHOICE_SECONDS, PASSED_OVER_SCALE}}},
-               {Property::SCALE_Y, {{0.0, 1.0}, {CHOICE_SECONDS, PASSED_OVER_SCALE}}},
-               {Property::Y, {{0.0, card.position.y},
-                              {CHOICE_SECONDS, card.position.y + PASSED_OVER_SINK}}},
-               {Property::OPACITY, {{0.0, 1.0}, {0.6, 0.0}}}}};
+  const double y = card.position.y;
+  return ui::clip(CHOICE_SECONDS, false, {
+      {Property::SCALE_X, {{0.0, 1.0}, {CHOICE_SECONDS, PASSED_OVER_SCALE}}},
+      {Property::SCALE_Y, {{0.0, 1.0}, {CHOICE_SECONDS, PASSED_OVER_SCALE}}},
+      {Property::Y, {{0.0, y}, {CHOICE_SECONDS, y + PASSED_OVER_SINK}}},
+      {Property::OPACITY, {{0.0, 1.0}, {0.6, 0.0}}}});
 }
 
 // The resting look of an offer card, to which every new level puts it back.
 Clip reset_clip(const Button& card) {
-  return Clip{0.0, false,
-              {{Property::SCALE_X, {{0.0, 1.0}}},
-               {Property::SCALE_Y, {{0.0, 1.0}}},
-               {Property::OPACITY, {{0.0, 1.0}}},
-               {Property::X, {{0.0, card.position.x}}},
-               {Property::Y, {{0.0, card.position.y}}}}};
+  return ui::clip(0.0, false, {
+      {Property::SCALE_X, {{0.0, 1.0}}},
+      {Property::SCALE_Y, {{0.0, 1.0}}},
+      {Property::OPACITY, {{0.0, 1.0}}},
+      {Property::X, {{0.0, card.position.x}}},
+      {Property::Y, {{0.0, card.position.y}}}});
 }
 }  // namespace layout
 

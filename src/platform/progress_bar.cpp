@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/label.h"
+#include "platform/text_parts.h"
+
 namespace murk {
 
 ProgressBar::ProgressBar(std::string name, std::string trough, std::string fill, double width,
@@ -16,6 +19,13 @@ ProgressBar::ProgressBar(std::string name, std::string trough, std::string fill,
 double ProgressBar::filled_fraction() const {
   if (max <= 0.0) return value > 0.0 ? 1.0 : 0.0;
   return std::clamp(value / max, 0.0, 1.0);
+}
+
+void ProgressBar::show_figures(int current, int maximum) {
+  const std::pair now{current, maximum};
+  if (figures_shown_ == now) return;
+  figures_shown_ = now;
+  write_text(figures->text, {current, "/", maximum});
 }
 
 void ProgressBar::list_pictures(std::vector<std::string>& paths) const {

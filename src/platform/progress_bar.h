@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/element.h"
 
@@ -20,6 +22,10 @@ class ProgressBar : public Element {
   double value = 0.0;
   // The label among its children that shows its figures, if it has one.
   Label* figures = nullptr;
+  // Writes `current` over `maximum` ("3/8") into `figures`, unless it shows them already:
+  // bars show their figures anew many times a level, mostly the same ones again. Nothing
+  // else writes `figures`.
+  void show_figures(int current, int maximum);
 
   double filled_fraction() const;
 
@@ -34,6 +40,7 @@ class ProgressBar : public Element {
   std::string trough_;
   std::string fill_;
   double slice_margin_;
+  std::optional<std::pair<int, int>> figures_shown_;
 };
 
 }  // namespace murk

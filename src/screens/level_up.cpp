@@ -1,9 +1,8 @@
 #include "screens/level_up.h"
 
-#include <string>
-
 #include "core/records.h"
 #include "flow/transitions.h"
+#include "platform/text_parts.h"
 
 namespace murk {
 
@@ -76,7 +75,7 @@ void LevelUp::set_stat_baselines() {
 void LevelUp::init() {
   for (int attribute = 0; attribute < ATTRIBUTES; ++attribute) {
     const ui::PointRow& row = rows_[attribute];
-    row.value->text = std::to_string(Player.attribute(attribute));
+    write_text(row.value->text, {Player.attribute(attribute)});
     row.increase->enabled = false;
     row.decrease->enabled = false;
   }
@@ -111,10 +110,10 @@ void LevelUp::reset_after_stat_changed() {
   const bool points_left = Global.level_up_points > 0;
   for (int attribute = 0; attribute < ATTRIBUTES; ++attribute) {
     const ui::PointRow& row = rows_[attribute];
-    row.value->text = std::to_string(Player.attribute(attribute));
+    write_text(row.value->text, {Player.attribute(attribute)});
     row.increase->enabled = points_left;
   }
-  points_->text = std::to_string(Global.level_up_points);
+  write_text(points_->text, {Global.level_up_points});
 }
 
 }  // namespace murk

@@ -50,12 +50,17 @@ constexpr SkillRow SKILL_ROWS[SkillTable::COUNT] = {
 
 bool is_active(int skill) { return skill < SkillTable::ACTIVE_COUNT; }
 
-std::string level_text(int level) {
-  return level == SkillTable::MAX ? "MAX" : std::to_string(level);
+// A skill's level as its row shows it, written over `text` in the room it has.
+void write_level(std::string& text, int level) {
+  if (level == SkillTable::MAX) {
+    write_text(text, {"MAX"});
+  } else {
+    write_text(text, {level});
+  }
 }
 
-// The text of the skill's current level, written over `text` in the room it has (every
-// change of a point writes all of them); an active skill adds what it costs.
+// The text of the skill's current level, written over `text` in the room it has; an active
+// skill adds what it costs.
 void write_description(std::string& text, int skill, int level) {
   const SkillTable::LevelTexts& texts = *SkillTable::level_descriptions[skill];
   const std::string_view about = texts[std::clamp(level, 0, static_cast<int>(SkillTable::MAX))];
@@ -141,7 +146,6 @@ void Skills::init() {
     row.decrease->shown = open && baseline(skill) < SkillTable::MAX;
     row.increase->enabled = false;
     row.decrease->enabled = false;
-    write_description(row.description->text, skill, level);
   }
   reset_after_stat_changed();
 }
@@ -179,11 +183,20 @@ void Skills::reset_after_stat_changed() {
   for (int skill = 0; skill < SkillTable::COUNT; ++skill) {
     const ui::PointRow& row = rows_[skill];
     const int level = Player.skill_level(skill);
-    row.value->text = level_text(level);
+    show_level(skill, level);
     row.value->text_color = level == SkillTable::MAX ? ui::GOLD : ui::BONE;
     row.increase->enabled = points_left;
   }
-  points_->text = std::to_string(Global.skill_points);
+  write_text(points_->text, {Global.skill_points});
+}
+
+void Skills::show_level(int skill, int level) {
+  std::optional<int>& shown_level = shown_levels_[skill];
+  if (shown_level == level) return;
+  shown_level = level;
+  const ui::PointRow& row = rows_[skill];
+  write_level(row.value->text, level);
+  write_description(row.description->text, skill, level);
 }
 
 }  // namespace murk

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/tables.h"
 #include "core/ui_kit.h"
@@ -27,7 +28,7 @@ class Skills : public Element {
   // The handlers of a row's buttons, by `SkillTable::TYPE`.
   void increase_skill(int skill);
   void decrease_skill(int skill);
-  // Redraws the values, the enabling of the Increase buttons and `Points`.
+  // Redraws the values and descriptions, the enabling of the Increase buttons and `Points`.
   void reset_after_stat_changed();
 
   Button& continue_button() { return *continue_; }
@@ -49,10 +50,16 @@ class Skills : public Element {
   // Whether the skill before this one in its tab, if any, has been learned.
   static bool available(int skill);
   void show_open_tab();
+  // Writes the row's value and description for `level`, unless they show it already.
+  void show_level(int skill, int level);
 
   Audio& audio_;
   std::function<void()> refresh_main_;
   std::array<ui::PointRow, SkillTable::COUNT> rows_{};
+  // The level each row's value and description show: the screen is redrawn at every change
+  // of a point, and a row's texts change only with its own skill's level. Only `show_level`
+  // writes them.
+  std::array<std::optional<int>, SkillTable::COUNT> shown_levels_{};
   Label* points_ = nullptr;
   Button* active_tab_ = nullptr;
   Button* passive_tab_ = nullptr;

@@ -56,6 +56,26 @@ TEST_P(StatsRefresh, DerivesAndShows) {
   EXPECT_EQ(text(panel, "Crit"), e.crit);
 }
 
+// Every text of the panel, bars and all.
+constexpr const char* PANEL_TEXTS[] = {"Level",     "XpBar/Text", "HpBar/Text", "StaminaBar/Text",
+                                       "Strength",  "Dexterity",  "Vitality",   "Endurance",
+                                       "Weapon",    "Armor",      "Attack",     "Defense",
+                                       "Damage",    "Hit",        "Crit"};
+
+// A refresh rewrites only the texts whose figures changed since the last: over an earlier
+// refresh, and over a blow's chances shown meanwhile, it leaves the panel as a fresh panel's
+// first refresh does.
+TEST_P(StatsRefresh, ShowsTheSameOverAnEarlierRefresh) {
+  PlayerStats earlier;
+  earlier.init();
+  earlier.show_chances(99, 98);
+  GetParam().arrange();
+  earlier.init();
+  PlayerStats fresh;
+  fresh.init();
+  for (const char* path : PANEL_TEXTS) EXPECT_EQ(text(earlier, path), text(fresh, path)) << path;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, StatsRefresh,
     ::testing::Values(

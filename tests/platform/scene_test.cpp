@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/grid.h"
+#include "platform/label.h"
 #include "platform/progress_bar.h"
 #include "platform/tab_panel.h"
 #include "platform/viewport.h"
@@ -79,6 +80,19 @@ TEST(Scene, BarsShowFullWhenTheValueExceedsTheMaximum) {
   for (const auto& [value, filled] : cases) {
     bar.value = value;
     EXPECT_EQ(bar.filled_fraction(), filled) << value;
+  }
+}
+
+// The figures are written only when they change: each step must still read as written.
+TEST(Scene, BarFiguresFollowEveryChange) {
+  ProgressBar bar("HpBar", "", "", 60, 40, 12);
+  bar.figures = &bar.add<Label>("Text", "", TextStyle{}, Vec2{60, 40});
+  const std::pair<std::pair<int, int>, const char*> steps[] = {
+      {{3, 8}, "3/8"}, {{3, 8}, "3/8"}, {{4, 8}, "4/8"}, {{4, 9}, "4/9"}, {{0, 0}, "0/0"},
+      {{-2, 10}, "-2/10"}};
+  for (const auto& [figures, text] : steps) {
+    bar.show_figures(figures.first, figures.second);
+    EXPECT_EQ(bar.figures->text, text);
   }
 }
 
