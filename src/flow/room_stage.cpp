@@ -173,7 +173,7 @@ void RoomStage::build_backdrop() {
   fog_new_ = &add<Image>("FogNew", "assets/ui/fog.webp", layout::SIZE);
   fog_new_->color = layout::FOG_TINT;
   fog_new_->hide();
-  fog_new_->z = 2;
+  fog_new_->set_z(2);
 }
 
 void RoomStage::build_enemy() {
@@ -206,7 +206,7 @@ void RoomStage::build_enemy() {
                                 .velocity_min = {-30, -20}, .velocity_max = {30, 20},
                                 .size_start = 240, .size_end = 320, .fade_in = 0.15,
                                 .burst = 2});
-  hit_effect_->z = 3;
+  hit_effect_->set_z(3);
 }
 
 Image& RoomStage::build_indicator(const char* name, const char* picture, const char* caption) {
@@ -214,7 +214,7 @@ Image& RoomStage::build_indicator(const char* name, const char* picture, const c
   indicator.position = {layout::INDICATOR.x, layout::INDICATOR.y};
   indicator.pivot = {layout::INDICATOR.w / 2, layout::INDICATOR.h / 2};
   indicator.set_opacity(0.0);
-  indicator.z = 3;
+  indicator.set_z(3);
   ui::label(indicator, "Caption", caption, layout::INDICATOR_CAPTION, ui::HEADING * 1.3,
             Align::CENTER, ui::GOLD, true);
   indicator.clips().add("show", layout::indicator_clip());
@@ -224,11 +224,11 @@ Image& RoomStage::build_indicator(const char* name, const char* picture, const c
 void RoomStage::build_combat_labels() {
   damage_ = &ui::label(*this, "Damage", "", layout::DAMAGE, 84, Align::CENTER, ui::BONE, true);
   damage_->hide();
-  damage_->z = 3;
+  damage_->set_z(3);
   player_damage_ =
       &ui::label(*this, "PlayerDamage", "", layout::PLAYER_DAMAGE, 64, Align::CENTER, ui::BLOOD, true);
   player_damage_->hide();
-  player_damage_->z = 3;
+  player_damage_->set_z(3);
   crit_indicator_ = &build_indicator("CritIndicator", "assets/ui/indicator-crit.webp", "Critical!");
   miss_indicator_ = &build_indicator("MissIndicator", "assets/ui/indicator-miss.webp", "Miss");
   stun_indicator_ = &build_indicator("StunIndicator", "assets/ui/indicator-stun.webp", "Stunned");

@@ -16,6 +16,7 @@ void Element::adopt(std::unique_ptr<Element> child) {
   child->parent_ = this;
   const int movers = child->movers_;
   const int pointer_targets = child->pointer_targets_;
+  if (!children_.empty() && child->z_ < children_.back()->z_) children_in_z_order_ = false;
   children_.push_back(std::move(child));
   if (movers > 0) add_movers(movers);
   if (pointer_targets > 0) add_pointer_targets(pointer_targets);
@@ -256,14 +257,19 @@ void Element::draw_tree(Canvas& canvas, const Transform& parent, Color tint) con
   draw_over_children(canvas, own, own_tint);
 }
 
-bool Element::children_in_z_order() const {
-  return std::is_sorted(children_.begin(), children_.end(),
-                        [](const auto& a, const auto& b) { return a->z < b->z; });
+void Element::set_z(int z) {
+  z_ = z;
+  if (parent_) parent_->check_children_z_order();
+}
+
+void Element::check_children_z_order() {
+  children_in_z_order_ = std::is_sorted(children_.begin(), children_.end(),
+                                        [](const auto& a, const auto& b) { return a->z_ < b->z_; });
 }
 
 int Element::lowest_child_z() const {
-  int lowest = children_.front()->z;
-  for (const auto& child : children_) lowest = std::min(lowest, child->z);
+  int lowest = children_.front()->z_;
+  for (const auto& child : children_) lowest = std::min(lowest, child->z_);
   return lowest;
 }
 

@@ -79,7 +79,10 @@ class Element {
   Vec2 pivot;
   Vec2 size;
   Color color = WHITE;
-  int z = 0;
+  // Drawn over its siblings of a lower z. Set through `set_z`, so that the parent knows
+  // whether its children stand in drawing order as they were added.
+  int z() const { return z_; }
+  void set_z(int z);
 
   void show() {
     shown = true;
@@ -134,10 +137,10 @@ class Element {
     for (;;) {
       int next = layer;
       for (const auto& child : children_) {
-        if (child->z == layer) {
+        if (child->z_ == layer) {
           visit(*child);
-        } else if (child->z > layer && (next == layer || child->z < next)) {
-          next = child->z;
+        } else if (child->z_ > layer && (next == layer || child->z_ < next)) {
+          next = child->z_;
         }
       }
       if (next == layer) return;
@@ -190,7 +193,8 @@ class Element {
   // A named animation that starts to play puts its element into the walk.
   friend class ClipPlayer;
   void add_movers(int count);
-  bool children_in_z_order() const;
+  bool children_in_z_order() const { return children_in_z_order_; }
+  void check_children_z_order();
   int lowest_child_z() const;
   const Element& root() const;
   // The walk of the frames, kept by the root of a tree. The elements that move by themselves
@@ -233,6 +237,8 @@ class Element {
   std::uint32_t walk_number_ = 0;
   std::uint64_t numbered_in_frame_ = NOT_NUMBERED;
   std::uint64_t times_shown_ = 0;
+  int z_ = 0;
+  bool children_in_z_order_ = true;
   // How many elements of this subtree, itself included, move by themselves or have named
   // animations: listing them skips a subtree without any.
   int movers_ = 0;

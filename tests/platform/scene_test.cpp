@@ -122,12 +122,27 @@ TEST(Scene, ChildrenComeInZOrderThenInTheOrderTheyWereAdded) {
   };
   for (const Case& c : cases) {
     Element parent("Parent");
-    for (std::size_t i = 0; i < c.z.size(); ++i) parent.add<Element>(std::to_string(i)).z = c.z[i];
+    for (std::size_t i = 0; i < c.z.size(); ++i) parent.add<Element>(std::to_string(i)).set_z(c.z[i]);
     std::string drawn;
     std::as_const(parent).each_child_in_drawing_order(
         [&drawn](const Element& child) { drawn += child.name(); });
     EXPECT_EQ(drawn, c.drawn) << ::testing::PrintToString(c.z);
   }
+}
+
+TEST(Scene, AChildsNewZChangesTheDrawingOrderAtOnce) {
+  Element parent("Parent");
+  for (const char* name : {"0", "1", "2"}) parent.add<Element>(name);
+  const auto drawn = [&parent] {
+    std::string names;
+    std::as_const(parent).each_child_in_drawing_order(
+        [&names](const Element& child) { names += child.name(); });
+    return names;
+  };
+  parent.at("0").set_z(1);
+  EXPECT_EQ(drawn(), "120");
+  parent.at("0").set_z(0);
+  EXPECT_EQ(drawn(), "012") << "back in the order they were added";
 }
 
 }  // namespace
