@@ -139,7 +139,7 @@ std::optional<std::string> Autoplay::step(PlayStep& done) {
   if (outcome == Driver::Outcome::FAILED) return driver_.error();
   if (outcome == Driver::Outcome::QUIT) return std::string("the game quit");
   done.rebuilt = driver_.host().builds() != builds;
-  driver_.audio().take_started(done.sounds);
+  done.sounds = driver_.audio().take_started();
   driver_.audio().forget_pitches();
   done.now = driver_.time();
   count_run_ends(done, level_before, dead_before);

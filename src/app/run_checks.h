@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ struct PlayStep {
   const Button* pressed = nullptr;  // nothing for a frame
   std::string pressed_path;
   bool rebuilt = false;             // the press started a new run
-  std::vector<std::string> sounds;  // started during the step
+  // Started during the step, as the audio recorded them; they hold until it is asked again.
+  std::span<const std::string> sounds;
   double now = 0.0;                 // game time after it
 };
 

@@ -1,11 +1,9 @@
 #include "flow/transitions.h"
 
 #include <cstdint>
-#include <string>
 
 #include "core/tables.h"
 #include "platform/animator.h"
-#include "platform/text_parts.h"
 
 namespace murk {
 
@@ -35,7 +33,7 @@ Task fade_out(World& world, Element& element) {
 }
 
 void play_audio(Audio& audio, std::string_view name) {
-  audio.play_one_shot(joined_text({"assets/audio/", name}));
+  audio.play_one_shot_in("assets/audio/", name);
 }
 
 Task animate_label(World& world, Element& label, int direction) {

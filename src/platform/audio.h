@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "platform/text_parts.h"
 
 namespace murk {
 
@@ -32,9 +35,14 @@ class Voice {
 class Audio {
  public:
   virtual ~Audio() = default;
-  // Plays the sound at `path` once, as an effect; the player is discarded when it ends. The
-  // path is handed over, for a backend that keeps it.
-  virtual void play_one_shot(std::string path) = 0;
+  // Plays the sound at `path` once, as an effect; the player is discarded when it ends.
+  virtual void play_one_shot(std::string_view path) = 0;
+  // The same for the sound `name` of `folder`. The path is put together in the room kept from
+  // the sound before, so that the effects played all through a run make no string apiece.
+  void play_one_shot_in(std::string_view folder, std::string_view name) {
+    write_text(one_shot_path_, {folder, name});
+    play_one_shot(one_shot_path_);
+  }
   // A voice whose loudness follows `channel`; it must go before the audio does.
   std::unique_ptr<Voice> open_voice(SoundChannel channel = SoundChannel::EFFECTS) {
     return make_voice(channel);
@@ -43,12 +51,15 @@ class Audio {
   // hold at once, on the sounds already playing too.
   virtual void set_volume(SoundChannel channel, double volume) = 0;
   // A sound that the game counts as an effect was started (the script driver lists them).
-  virtual void note_effect(const std::string& /*path*/) {}
+  virtual void note_effect(std::string_view /*path*/) {}
   // Called once a frame: backends drop one-shots that have ended.
   virtual void collect() {}
 
  protected:
   virtual std::unique_ptr<Voice> make_voice(SoundChannel channel) = 0;
+
+ private:
+  std::string one_shot_path_;
 };
 
 }  // namespace murk

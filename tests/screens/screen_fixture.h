@@ -45,7 +45,10 @@ class ScreenTest : public ::testing::Test {
   // Presses as a pointer would: only a visible, enabled button takes it.
   static bool press(Element& screen, std::string_view path) { return button(screen, path).press(); }
 
-  std::vector<std::string> sounds() { return audio.take_started(); }
+  std::vector<std::string> sounds() {
+    const auto started = audio.take_started();
+    return {started.begin(), started.end()};
+  }
 
   RecordingAudio audio;
   QueuedRandom random;

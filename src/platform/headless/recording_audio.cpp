@@ -39,15 +39,14 @@ std::unique_ptr<Voice> RecordingAudio::make_voice(SoundChannel) {
 
 std::vector<double> RecordingAudio::take_pitches() { return std::exchange(pitches_, {}); }
 
-std::vector<std::string> RecordingAudio::take_started() {
-  std::vector<std::string> taken;
-  take_started(taken);
-  return taken;
+std::span<const std::string> RecordingAudio::take_started() {
+  taken_.swap(started_);
+  return {taken_.data(), std::exchange(started_count_, 0)};
 }
 
-void RecordingAudio::take_started(std::vector<std::string>& into) {
-  into.swap(started_);
-  started_.clear();
+void RecordingAudio::record(std::string_view path) {
+  if (started_count_ == started_.size()) started_.emplace_back();
+  started_[started_count_++].assign(path);
 }
 
 }  // namespace murk

@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio.h"
@@ -14,18 +16,17 @@ namespace murk {
 // are kept as they were last set.
 class RecordingAudio final : public Audio {
  public:
-  void play_one_shot(std::string path) override { started_.push_back(std::move(path)); }
+  void play_one_shot(std::string_view path) override { record(path); }
   void set_volume(SoundChannel channel, double volume) override {
     volumes_[static_cast<std::size_t>(channel)] = volume;
   }
-  void note_effect(const std::string& path) override { started_.push_back(path); }
+  void note_effect(std::string_view path) override { record(path); }
 
   double volume(SoundChannel channel) const { return volumes_[static_cast<std::size_t>(channel)]; }
 
-  // The effects started since the last call, in order.
-  std::vector<std::string> take_started();
-  // The same, over `into`: what it held gives its room to the effects started next.
-  void take_started(std::vector<std::string>& into);
+  // The effects started since the last call, in order. The view holds until the next call,
+  // which hands its strings' room to the effects started after it.
+  std::span<const std::string> take_started();
   // Every pitch set on a voice since the last call, in order, for checking a rising sound.
   std::vector<double> take_pitches();
   // Forgets them, keeping their room.
@@ -36,7 +37,14 @@ class RecordingAudio final : public Audio {
 
  private:
   friend class ClockedVoice;
+  void record(std::string_view path);
+
+  // The first `started_count_` are the effects started; the rest are strings kept for their
+  // room, so that a run records its sounds without making strings. The two lists trade
+  // places at each take.
   std::vector<std::string> started_;
+  std::size_t started_count_ = 0;
+  std::vector<std::string> taken_;
   std::vector<double> pitches_;
   std::array<double, 2> volumes_{1.0, 1.0};
 };

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/sdl/asset_log.h"
+#include "platform/text_parts.h"
 
 namespace murk {
 
@@ -247,7 +248,7 @@ OpenAlAudio::~OpenAlAudio() {
   if (device_) alcCloseDevice(device_);
 }
 
-void OpenAlAudio::play_one_shot(std::string path) {
+void OpenAlAudio::play_one_shot(std::string_view path) {
   const Sound& played = sound(path);
   if (!played.buffer) return;
   const ALuint source = make_source();
@@ -281,12 +282,12 @@ void OpenAlAudio::collect() {
   });
 }
 
-const OpenAlAudio::Sound& OpenAlAudio::sound(const std::string& path) {
+const OpenAlAudio::Sound& OpenAlAudio::sound(std::string_view path) {
   if (const auto found = sounds_.find(path); found != sounds_.end()) return found->second;
-  Sound& loaded = sounds_[path];
+  Sound& loaded = sounds_.emplace(path, Sound{}).first->second;
   if (silent()) return loaded;
   Decoded decoded;
-  std::string error = decode(asset_root_ + path, decoded);
+  std::string error = decode(joined_text({asset_root_, path}), decoded);
   if (error.empty()) {
     alGetError();
     alGenBuffers(1, &loaded.buffer);
@@ -302,7 +303,7 @@ const OpenAlAudio::Sound& OpenAlAudio::sound(const std::string& path) {
       loaded.frames = static_cast<ALint>(decoded.pcm.size() / (2 * decoded.channels));
     }
   }
-  if (!error.empty()) report_load_failure(path, error);
+  if (!error.empty()) report_load_failure(std::string(path), error);
   return loaded;
 }
 

@@ -9,8 +9,11 @@
 #include <AL/alc.h>
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -32,7 +35,7 @@ class OpenAlAudio final : public Audio {
   OpenAlAudio(const OpenAlAudio&) = delete;
   OpenAlAudio& operator=(const OpenAlAudio&) = delete;
 
-  void play_one_shot(std::string path) override;
+  void play_one_shot(std::string_view path) override;
   void set_volume(SoundChannel channel, double volume) override;
   void collect() override;
 
@@ -51,14 +54,21 @@ class OpenAlAudio final : public Audio {
     ALint rate = 0;
     ALint frames = 0;
   };
-  const Sound& sound(const std::string& path);
+  // Sounds are found by a view of their path, so that a one-shot played again makes no string.
+  struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const {
+      return std::hash<std::string_view>{}(path);
+    }
+  };
+  const Sound& sound(std::string_view path);
   // A new source, or 0 when silent or when OpenAL has no more.
   ALuint make_source();
 
   std::string asset_root_;
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
-  std::unordered_map<std::string, Sound> sounds_;
+  std::unordered_map<std::string, Sound, PathHash, std::equal_to<>> sounds_;
   std::vector<ALuint> one_shots_;
   std::array<float, 2> channel_volumes_{1.0f, 1.0f};
   std::vector<OpenAlVoice*> voices_;  // every open voice, to follow its channel's volume
