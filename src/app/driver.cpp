@@ -225,8 +225,7 @@ Driver::Outcome Driver::fail(std::string message) {
 }
 
 Driver::Outcome Driver::check_draws() {
-  std::string error = random_.take_error();
-  if (!error.empty()) return fail(error);
+  if (random_.has_error()) return fail(random_.take_error());
   return host_->quit_requested() ? Outcome::QUIT : Outcome::GOING_ON;
 }
 

@@ -68,9 +68,12 @@ TEST(QueuedRandom, RejectsAQueuedDrawOutsideTheRequestedRange) {
   QueuedRandom random;
   random.queue_int(101);
   random.queue_real(-1.0);
+  EXPECT_FALSE(random.has_error());
   EXPECT_EQ(random.randi_range(0, 100), 100) << "the game still gets a value in its range";
+  EXPECT_TRUE(random.has_error());
   EXPECT_EQ(random.take_error(),
             "queued draw 101 is outside the range 0 to 100 that the game asked for");
+  EXPECT_FALSE(random.has_error()) << "taken, the error is gone";
   EXPECT_EQ(random.randf_range(-0.5, 0.5), -0.5);
   EXPECT_EQ(random.take_error(),
             "queued draw -1 is outside the range -0.5 to 0.5 that the game asked for");

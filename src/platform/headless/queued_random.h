@@ -29,6 +29,8 @@ class QueuedRandom final : public Random {
   int randi_range(int lo, int hi) override;
   double randf_range(double lo, double hi) override;
 
+  // Whether the game misused a queued draw since the last `take_error`.
+  bool has_error() const { return !error_.empty(); }
   // The first misuse since the last `take_error`, or empty.
   std::string take_error();
 
