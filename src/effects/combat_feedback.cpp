@@ -1,8 +1,8 @@
 #include "effects/combat_feedback.h"
 
-#include <iterator>
+#include <array>
 #include <string>
-#include <vector>
+#include <tuple>
 
 #include "platform/animator.h"
 
@@ -13,7 +13,7 @@ struct JoltMove {
   double offset;
   double seconds;
 };
-constexpr JoltMove JOLT[] = {{10, 0.05}, {-30, 0.1}, {25, 0.05}, {-5, 0.05}};
+constexpr std::array<JoltMove, 4> JOLT{{{10, 0.05}, {-30, 0.1}, {25, 0.05}, {-5, 0.05}}};
 
 constexpr double FLASH_SECONDS = 0.7;
 constexpr double FLASH_SCALE = 4.0;
@@ -26,12 +26,11 @@ constexpr double NUMBER_SECONDS = 2.0;
 
 void show_damage(World& world, Element& element) {
   const double x0 = element.position.x;
-  std::vector<Step> moves;
-  moves.reserve(std::size(JOLT));
-  for (const JoltMove& move : JOLT) {
-    moves.push_back(Step::to(element, Property::X, x0 + move.offset, move.seconds, Ease::CUBIC));
-  }
-  world.animator.start(Step::sequence(std::move(moves)));
+  auto jolt = [&element, x0](const JoltMove& move) {
+    return Step::to(element, Property::X, x0 + move.offset, move.seconds, Ease::CUBIC);
+  };
+  world.animator.start(
+      std::apply([&jolt](const auto&... moves) { return Step::sequence(jolt(moves)...); }, JOLT));
 }
 
 void scale_label(World& world, Label& label, Vec2 rest) {

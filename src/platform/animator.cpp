@@ -11,10 +11,10 @@ namespace murk {
 
 Step Step::to(Element& element, Property property, double target, double duration, Ease ease) {
   Step step(Kind::PROPERTY, duration);
-  step.head_.element = &element;
-  step.head_.property = property;
-  step.head_.target = target;
-  step.head_.ease = ease;
+  step.root().element = &element;
+  step.root().property = property;
+  step.root().target = target;
+  step.root().ease = ease;
   return step;
 }
 
@@ -32,16 +32,16 @@ Step Step::track(std::function<void(double)> apply, double from, double target, 
                  Ease ease) {
   Step step(Kind::TRACK, duration);
   step.tracks_.push_back(std::move(apply));
-  step.head_.from = from;
-  step.head_.target = target;
-  step.head_.ease = ease;
+  step.root().from = from;
+  step.root().target = target;
+  step.root().ease = ease;
   return step;
 }
 
 Step Step::hold(Element& element, Property property, double value, double duration) {
   Step step = to(element, property, value, duration);
-  step.head_.from = value;
-  step.head_.capture_from = false;
+  step.root().from = value;
+  step.root().from_fixed = true;
   return step;
 }
 
@@ -52,35 +52,41 @@ Step Step::sequence(std::vector<Step> steps) { return listed(Kind::SEQUENCE, ste
 Step Step::parallel(std::vector<Step> steps) { return listed(Kind::PARALLEL, steps); }
 
 Step Step::listed(Kind kind, std::vector<Step>& parts) {
-  std::size_t nodes = 0;
-  for (const Step& part : parts) nodes += part.nodes();
-  Step step = group(kind, nodes);
+  std::size_t tracks = 0;
+  for (const Step& part : parts) tracks += part.tracks_.size();
+  Step step = group(kind, tracks);
   for (Step& part : parts) step.take(std::move(part));
   return step;
 }
 
-Step Step::group(Kind kind, std::size_t nodes) {
+Step Step::group(Kind kind, std::size_t tracks) {
   Step step(kind, 0.0);
-  step.parts_.reserve(nodes);
+  step.tracks_.reserve(tracks);
   return step;
 }
 
+Step::Step(Kind kind, double duration) {
+  Node root{};
+  root.kind = kind;
+  root.duration = duration;
+  nodes_.push_back(root);
+}
+
 void Step::take(Step&& part) {
-  const auto first = static_cast<std::ptrdiff_t>(parts_.size());
-  const auto track_base = static_cast<std::uint32_t>(tracks_.size());
-  parts_.push_back(part.head_);
-  parts_.insert(parts_.end(), part.parts_.begin(), part.parts_.end());
-  head_.nested = static_cast<std::uint32_t>(parts_.size());
+  const std::size_t first = nodes_.size();
+  const auto track_base = static_cast<std::uint8_t>(tracks_.size());
+  for (const Node& node : part.nodes_) nodes_.push_back(node);
+  root().nested = static_cast<std::uint8_t>(nodes_.size() - 1);
   if (part.tracks_.empty()) return;
   // The part's track steps count their functions from its first: they now follow the group's.
-  for (auto node = parts_.begin() + first; node != parts_.end(); ++node) {
-    if (node->kind == Kind::TRACK) node->track += track_base;
+  for (auto node = nodes_.begin() + first; node != nodes_.end(); ++node) {
+    if (node->kind == Kind::TRACK) node->track = static_cast<std::uint8_t>(node->track + track_base);
   }
   std::move(part.tracks_.begin(), part.tracks_.end(), std::back_inserter(tracks_));
 }
 
 Animation Animator::start(Step step) {
-  auto run = std::make_shared<Run>(next_id_++, std::move(step));
+  std::shared_ptr<Run> run = run_for(std::move(step));
   Animation handle(std::shared_ptr<Animation::State>(run, &run->state));
   advance_run(*run, 0.0);
   if (!run->state.done) runs_.push_back(std::move(run));
@@ -98,19 +104,37 @@ void Animator::advance(double dt) {
     return run->state.done;
   });
   for (auto& run : finished) run->state.finished.emit();
+  for (auto& run : finished) retire(std::move(run));
   finished.clear();
   finished_room_ = std::move(finished);
 }
 
+std::shared_ptr<Animator::Run> Animator::run_for(Step&& step) {
+  if (spare_runs_.empty()) return std::make_shared<Run>(next_id_++, std::move(step));
+  std::shared_ptr<Run> run = std::move(spare_runs_.back());
+  spare_runs_.pop_back();
+  run->restart(next_id_++, std::move(step));
+  return run;
+}
+
+void Animator::retire(std::shared_ptr<Run>&& run) {
+  run->root.tracks_.clear();
+  // A handle still held reads its own run, which must stay done: only a run nobody else
+  // holds is started again.
+  if (run.use_count() == 1) spare_runs_.push_back(std::move(run));
+}
+
 void Animator::advance_run(Run& run, double dt) {
-  run.state.done = advance_node(run, run.root.head_, run.root.parts_.data(), dt) >= 0.0;
+  Node& root = run.root.root();
+  run.state.done = advance_node(run, root, &root + 1, dt) >= 0.0;
 }
 
 std::optional<double> Animator::next_end() const {
   std::optional<double> earliest;
   for (const auto& run : runs_) {
     if (run->state.finished.watched()) {
-      earliest = sooner(earliest, time_left(run->root.head_, run->root.parts_.data()));
+      const Node& root = run->root.root();
+      earliest = sooner(earliest, time_left(root, &root + 1));
     }
   }
   return earliest;
@@ -149,12 +173,11 @@ void Animator::lose(Run& run, const Node& leaf) {
       node.lost = true;
     }
   };
-  same_property(run.root.head_);
-  std::ranges::for_each(run.root.parts_, same_property);
+  std::ranges::for_each(run.root.nodes_, same_property);
 }
 
 void Animator::begin_property(Run& run, Node& leaf) {
-  if (leaf.capture_from) leaf.from = leaf.element->get(leaf.property);
+  if (!leaf.from_fixed) leaf.from = leaf.element->get(leaf.property);
   if (leaf.lost) return;
   Claim* claim = claim_on(leaf);
   if (claim == nullptr) {

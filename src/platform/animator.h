@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
+#include <array>
 #include <cassert>
+#include <limits>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +22,10 @@ namespace murk {
 // moves its property from the value it has when the step begins to a fixed target.
 class Step {
  public:
+  // An animation holds at most this many steps, its groups included. They live in place,
+  // so that building and starting an animation allocates nothing.
+  static constexpr std::size_t MOST_STEPS = 12;
+
   static Step to(Element& element, Property property, double target, double duration,
                  Ease ease = Ease::LINEAR);
   static Step move_to(Element& element, Vec2 target, double duration, Ease ease = Ease::LINEAR);
@@ -49,47 +56,79 @@ class Step {
   enum class Kind : std::uint8_t { PROPERTY, TRACK, WAIT, SEQUENCE, PARALLEL };
   // A step of the tree laid out flat: a group is followed by all of its parts, each part by
   // its own, so a whole animation lives in one array and a finished group is stepped over
-  // in one jump.
+  // in one jump. A node is made zeroed, `Node{}`, which is how a step begins; storage for
+  // nodes not yet made stays untouched.
   struct Node {
     bool is_group() const { return kind == Kind::SEQUENCE || kind == Kind::PARALLEL; }
     // The node after this one and all of its parts.
     Node* next() { return this + 1 + nested; }
     const Node* next() const { return this + 1 + nested; }
 
+    Element* element;
+    double duration;
+    double from;
+    double target;
+    Ease ease;
+    Property property;
     Kind kind;
-    Ease ease = Ease::LINEAR;
-    Property property = Property::X;
-    bool capture_from = true;
-    std::uint32_t nested = 0;  // groups: the nodes of their parts, which follow them
-    std::uint32_t track = 0;  // track steps: the index of the function they call
-    Element* element = nullptr;
-    double duration = 0.0;
-    double from = 0.0;
-    double target = 0.0;
+    bool from_fixed;  // begins at `from`, not where the property stands
+    std::uint8_t nested;  // groups: the nodes of their parts, which follow them
+    std::uint8_t track;  // track steps: the index of the function they call
 
     // While running.
-    bool begun = false;
-    bool ended = false;
-    bool lost = false;  // a newer animation took the property over
-    double elapsed = 0.0;
+    bool begun;
+    bool ended;
+    bool lost;  // a newer animation took the property over
+    double elapsed;
+  };
+  static_assert(MOST_STEPS <= std::numeric_limits<std::uint8_t>::max(), "a node counts its parts in a byte");
+
+  // A step's nodes, the step itself first. Only the nodes in use are written or copied, so a
+  // step of one node costs no more than that node.
+  class Nodes {
+   public:
+    Nodes() = default;
+    Nodes(const Nodes& other) : count_(other.count_) {
+      std::copy_n(other.slots_.begin(), count_, slots_.begin());
+    }
+    Nodes& operator=(const Nodes& other) {
+      if (this != &other) {
+        count_ = other.count_;
+        std::copy_n(other.slots_.begin(), count_, slots_.begin());
+      }
+      return *this;
+    }
+    void push_back(const Node& node) {
+      assert(count_ < MOST_STEPS && "an animation this long is better started as several");
+      slots_[count_++] = node;
+    }
+    std::size_t size() const { return count_; }
+    Node* begin() { return slots_.data(); }
+    Node* end() { return slots_.data() + count_; }
+    Node& operator[](std::size_t index) { return slots_[index]; }
+    const Node& operator[](std::size_t index) const { return slots_[index]; }
+
+   private:
+    std::size_t count_ = 0;
+    std::array<Node, MOST_STEPS> slots_;
   };
 
-  Step(Kind kind, double duration) : head_{.kind = kind, .duration = duration} {}
-  // A group without parts yet, with room for parts of `nodes` nodes in all.
-  static Step group(Kind kind, std::size_t nodes);
+  Step(Kind kind, double duration);
+  // A group without parts yet, with room for the functions of `tracks` track steps.
+  static Step group(Kind kind, std::size_t tracks);
   static Step listed(Kind kind, std::vector<Step>& parts);
   template <class... Parts>
   static Step grouped(Kind kind, Parts&... parts) {
-    Step step = group(kind, (parts.nodes() + ...));
+    Step step = group(kind, (parts.tracks_.size() + ...));
     (step.take(std::move(parts)), ...);
     return step;
   }
-  std::size_t nodes() const { return 1 + parts_.size(); }
+  Node& root() { return nodes_[0]; }
+  const Node& root() const { return nodes_[0]; }
   // Appends `part` as the group's last part.
   void take(Step&& part);
 
-  Node head_;
-  std::vector<Node> parts_;  // the nodes of a group's parts, in order
+  Nodes nodes_;
   std::vector<std::function<void(double)>> tracks_;  // what the track steps call, by index
 };
 
@@ -145,9 +184,15 @@ class Animator {
 
  private:
   using Node = Step::Node;
-  // A started animation. Its handles share it, made in one piece with their state.
+  // A started animation. Its handles share it, made in one piece with their state. Once it
+  // has finished and no handle reads it any more, it serves the next animation to start.
   struct Run {
     Run(std::uint64_t run_id, Step&& step) : id(run_id), root(std::move(step)) {}
+    void restart(std::uint64_t run_id, Step&& step) {
+      id = run_id;
+      root = std::move(step);
+      state.done = false;
+    }
     std::uint64_t id;
     Step root;
     Animation::State state;
@@ -162,6 +207,11 @@ class Animator {
     int moving;  // the run's steps that move the property now
   };
 
+  // A run for `step`: a spare one if there is one.
+  std::shared_ptr<Run> run_for(Step&& step);
+  // Lets go of what the finished run's track steps call, and keeps the run as a spare when
+  // nothing else holds it.
+  void retire(std::shared_ptr<Run>&& run);
   // Moves the run's steps and marks it done once all of them have ended.
   void advance_run(Run& run, double dt);
   // Each moves steps that have not ended, and returns the time left over after its step
@@ -185,6 +235,7 @@ class Animator {
   std::vector<Claim> claims_;
   // Room for the animations that end in a frame, kept from frame to frame.
   std::vector<std::shared_ptr<Run>> finished_room_;
+  std::vector<std::shared_ptr<Run>> spare_runs_;
 };
 
 }  // namespace murk

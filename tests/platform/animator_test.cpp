@@ -1,6 +1,9 @@
 // Property animation: easing, the half-way figures of the game's effects, sequences, exact
-// ends and the takeover of a property by a newer animation.
+// ends, the takeover of a property by a newer animation, and finished runs started again.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 #include "platform/animator.h"
 #include "platform/element.h"
@@ -152,6 +155,42 @@ TEST_F(AnimatorTest, TracksInNestedGroupsEachCallTheirOwnFunction) {
   EXPECT_EQ(first, (std::vector<double>{0, 0.5, 1}));
   EXPECT_EQ(second, (std::vector<double>{10, 20}));
   EXPECT_EQ(third, (std::vector<double>{100, 200}));
+}
+
+TEST_F(AnimatorTest, AFinishedRunStartedAgainBeginsAnew) {
+  animator.start(Step::sequence({Step::to(label, Property::X, 10, 0.5),
+                                 Step::to(label, Property::X, 20, 0.5)}));
+  run(1.0);
+  ASSERT_EQ(animator.running(), 0u);
+  Animation next = animator.start(Step::to(label, Property::Y, 30, 1.0));
+  EXPECT_FALSE(next.done());
+  animator.advance(0.5);
+  EXPECT_DOUBLE_EQ(label.position.y, 15) << "no step or time of the earlier animation carries over";
+  EXPECT_FALSE(next.done());
+  animator.advance(0.5);
+  EXPECT_TRUE(next.done());
+  EXPECT_EQ(label.position.x, 20);
+}
+
+TEST_F(AnimatorTest, AHandleKeptPastItsAnimationsEndStaysDone) {
+  Animation kept = animator.start(Step::to(label, Property::X, 10, 0.5));
+  run(0.5);
+  for (double y : {1.0, 2.0, 3.0}) {
+    Animation later = animator.start(Step::to(label, Property::Y, y, 0.5));
+    EXPECT_TRUE(kept.done()) << "while the animation to y " << y << " starts";
+    EXPECT_FALSE(later.done());
+    run(0.5);
+  }
+  EXPECT_TRUE(kept.done());
+  EXPECT_EQ(label.position.x, 10);
+}
+
+TEST_F(AnimatorTest, AFinishedTrackLetsGoOfItsFunction) {
+  auto captured = std::make_shared<int>(0);
+  Animation kept = animator.start(Step::track([captured](double) {}, 0, 1, 0.5));
+  EXPECT_EQ(captured.use_count(), 2);
+  run(0.5);
+  EXPECT_EQ(captured.use_count(), 1) << "even while a handle still holds the animation";
 }
 
 }  // namespace
