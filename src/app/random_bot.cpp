@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "flow/main_screen.h"
 
@@ -26,11 +27,26 @@ Button* RandomBot::choose(ReachableButtons& reachable_buttons, std::optional<dou
   if (!chance(PRESS_CHANCE)) return nullptr;
   const std::vector<Button*>& reachable = reachable_buttons.list();
   if (reachable.empty()) return nullptr;
-  std::vector<double> weights;
-  weights.reserve(reachable.size());
-  for (const Button* button : reachable) weights.push_back(button == menu_button_ ? MENU_WEIGHT : 1.0);
-  std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
-  return reachable[pick(random_)];
+  weights_.clear();
+  for (const Button* button : reachable) weights_.push_back(button == menu_button_ ? MENU_WEIGHT : 1.0);
+  return reachable[pick(reachable.size())];
+}
+
+std::size_t RandomBot::pick(std::size_t count) {
+  // The standard library's discrete distribution, step for step, so that a seed plays the
+  // same runs, in room kept from press to press.
+  if (count < 2) return 0;
+  const double sum = std::accumulate(weights_.begin(), weights_.end(), 0.0);
+  cumulative_.clear();
+  double share = 0.0;
+  for (const double weight : weights_) {
+    share = share + weight / sum;
+    cumulative_.push_back(share);
+  }
+  cumulative_.back() = 1.0;
+  const double at = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+  return static_cast<std::size_t>(std::lower_bound(cumulative_.begin(), cumulative_.end(), at) -
+                                  cumulative_.begin());
 }
 
 double RandomBot::frame_length(std::optional<double> due) {

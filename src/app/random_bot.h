@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "app/autoplay.h"
 
@@ -21,9 +22,14 @@ class RandomBot final : public Bot {
 
  private:
   bool chance(double p);
+  // The index of one of `count` buttons, each as likely as its weight; one button takes no
+  // draw.
+  std::size_t pick(std::size_t count);
 
   std::mt19937_64 random_;
   const Button* menu_button_ = nullptr;
+  std::vector<double> weights_;     // of the reachable buttons, in their order
+  std::vector<double> cumulative_;  // their shares summed up to each, the last one 1
 };
 
 }  // namespace murk
