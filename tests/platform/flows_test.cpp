@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animator.h"
@@ -53,6 +54,24 @@ TEST_F(FlowsTest, WaitersResumeInTheOrderTheyBeganToWait) {
   notice.emit();
   EXPECT_EQ(log, (std::vector<std::string>{"first waits", "second waits", "third waits", "handler",
                                            "first resumed", "second resumed", "third resumed"}));
+}
+
+TEST_F(FlowsTest, HandlersRunInTheOrderTheyWereWiredWithThoseWiredByAHandler) {
+  Notice notice;
+  bool wired_late = false;
+  notice.connect([&] {
+    log.push_back("first");
+    if (std::exchange(wired_late, true)) return;
+    notice.connect([this] { log.push_back("wired by first"); });
+  });
+  notice.connect([this] { log.push_back("second"); });
+  notice.connect([this] { log.push_back("third"); });
+  notice.emit();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "third", "wired by first"}))
+      << "a handler wired during an occurrence runs in it, after those wired before";
+  log.clear();
+  notice.emit();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "third", "wired by first"}));
 }
 
 Task wait_seconds(Clock& clock, double seconds, std::vector<std::string>& log, std::string name) {
