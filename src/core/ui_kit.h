@@ -83,6 +83,7 @@ Clip clip(double length, bool loops, std::initializer_list<TrackKeys> tracks);
 // The same, made once for every element that plays it alike, each build of a screen included.
 std::shared_ptr<const Clip> shared_clip(double length, bool loops,
                                         std::initializer_list<TrackKeys> tracks);
+// A shared clip and the name that elements play it by, for tables of them.
 struct SharedClip {
   const char* name;
   std::shared_ptr<const Clip> clip;
