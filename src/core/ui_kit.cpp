@@ -233,6 +233,11 @@ Clip clip(double length, bool loops, std::initializer_list<TrackKeys> tracks) {
   return made;
 }
 
+std::shared_ptr<const Clip> shared_clip(double length, bool loops,
+                                        std::initializer_list<TrackKeys> tracks) {
+  return std::make_shared<const Clip>(clip(length, loops, tracks));
+}
+
 void add_blow_clips(ProgressBar& bar) {
   const double x = bar.position.x;
   auto jitter = [x](std::initializer_list<double> offsets, double step) {

@@ -2,6 +2,7 @@
 // The game's look, shared by every screen: colours, type sizes, and the panels, buttons and
 // bars built from the interface pictures.
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,14 @@ struct TrackKeys {
 // A named animation whose tracks are made from tables of keys, each copied once into it: a
 // braced list of tracks would copy every track a second time.
 Clip clip(double length, bool loops, std::initializer_list<TrackKeys> tracks);
+// The same, made once for every element that plays it alike, each build of a screen included.
+std::shared_ptr<const Clip> shared_clip(double length, bool loops,
+                                        std::initializer_list<TrackKeys> tracks);
+// A shared clip and the name that elements play it by, for tables of them.
+struct SharedClip {
+  const char* name;
+  std::shared_ptr<const Clip> clip;
+};
 // The named animations of an HP bar that takes a blow: "shake", and "crit", which shakes it
 // harder and flashes it red. The bar's present position is its resting place.
 void add_blow_clips(ProgressBar& bar);

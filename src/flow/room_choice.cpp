@@ -1,5 +1,6 @@
 #include "flow/room_choice.h"
 
+#include <memory>
 #include <string>
 
 #include "core/records.h"
@@ -30,11 +31,12 @@ constexpr double CHOSEN_SCALE = 1.3;
 constexpr double PASSED_OVER_SCALE = 0.92;
 constexpr double PASSED_OVER_SINK = 60;
 
-Clip chosen_clip() {
-  return ui::clip(CHOICE_SECONDS, false, {
+const std::shared_ptr<const Clip>& chosen_clip() {
+  static const auto CHOSEN = ui::shared_clip(CHOICE_SECONDS, false, {
       {Property::SCALE_X, {{0.0, 1.0}, {CHOICE_SECONDS, CHOSEN_SCALE}}},
       {Property::SCALE_Y, {{0.0, 1.0}, {CHOICE_SECONDS, CHOSEN_SCALE}}},
       {Property::OPACITY, {{0.0, 1.0}, {0.25, 1.0}, {CHOICE_SECONDS, 0.0}}}});
+  return CHOSEN;
 }
 
 Clip passed_over_clip(const Button& card) {

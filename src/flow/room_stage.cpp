@@ -1,6 +1,7 @@
 #include "flow/room_stage.h"
 
 #include <cassert>
+#include <memory>
 #include <string>
 
 #include "core/tables.h"
@@ -79,68 +80,75 @@ ParticleLook enemy_air(const EnemyAir& air) {
 
 // The enemy's named animations. The sprite stands on its feet (the pivot), so it breathes,
 // lunges and collapses from the ground. Only "RESET" puts its position back, which takes
-// away the drift that jolts leave.
+// away the drift that jolts leave. Every enemy moves alike, so each stage shares them.
 constexpr double SHOW_SECONDS = 0.8;
 constexpr double IDLE_SECONDS = 2.4;
 constexpr double ATTACK_SECONDS = 0.45;
 constexpr double DEATH_SECONDS = 0.8;
 
 void add_enemy_clips(ClipPlayer& clips) {
-  const double y = ENEMY.y;
-  clips.add("show", ui::clip(SHOW_SECONDS, false, {
-      {Property::OPACITY, {{0.0, 0.0}, {0.35, 1.0}}},
-      {Property::Y, {{0.0, y + 50}, {0.3, y + 10}, {0.55, y + 2}, {SHOW_SECONDS, y}}},
-      {Property::SCALE_X, {{0.0, 0.85}, {0.3, 0.96}, {SHOW_SECONDS, 1.0}}},
-      {Property::SCALE_Y, {{0.0, 0.85}, {0.3, 0.96}, {SHOW_SECONDS, 1.0}}}}));
-  clips.add("idle", ui::clip(IDLE_SECONDS, true, {
-      {Property::SCALE_X, {{0.0, 1.0}, {IDLE_SECONDS / 2, 0.99}, {IDLE_SECONDS, 1.0}}},
-      {Property::SCALE_Y, {{0.0, 1.0}, {IDLE_SECONDS / 2, 1.025}, {IDLE_SECONDS, 1.0}}}}));
-  clips.add("attack", ui::clip(ATTACK_SECONDS, false, {
-      {Property::SCALE_X, {{0.0, 1.0}, {0.12, 0.95}, {0.25, 1.14}, {ATTACK_SECONDS, 1.0}}},
-      {Property::SCALE_Y, {{0.0, 1.0}, {0.12, 0.95}, {0.25, 1.14}, {ATTACK_SECONDS, 1.0}}},
-      {Property::Y, {{0.0, y}, {0.12, y - 6}, {0.25, y + 24}, {ATTACK_SECONDS, y}}}}));
-  clips.add("death", ui::clip(DEATH_SECONDS, false, {
-      {Property::SCALE_Y, {{0.0, 1.0}, {0.12, 1.06}, {DEATH_SECONDS, 0.25}}},
-      {Property::SCALE_X, {{0.0, 1.0}, {0.12, 0.97}, {DEATH_SECONDS, 1.18}}},
-      {Property::OPACITY, {{0.0, 1.0}, {0.3, 1.0}, {DEATH_SECONDS, 0.0}}},
-      {Property::GREEN, {{0.0, 1.0}, {0.1, 0.35}, {DEATH_SECONDS, 0.35}}},
-      {Property::BLUE, {{0.0, 1.0}, {0.1, 0.35}, {DEATH_SECONDS, 0.35}}}}));
-  clips.add("RESET", ui::clip(0.0, false, {
-      {Property::OPACITY, {{0.0, 0.0}}},
-      {Property::X, {{0.0, ENEMY.x}}},
-      {Property::Y, {{0.0, y}}},
-      {Property::SCALE_X, {{0.0, 1.0}}},
-      {Property::SCALE_Y, {{0.0, 1.0}}},
-      {Property::GREEN, {{0.0, 1.0}}},
-      {Property::BLUE, {{0.0, 1.0}}}}));
+  constexpr double y = ENEMY.y;
+  static const ui::SharedClip ENEMY_CLIPS[] = {
+      {"show", ui::shared_clip(SHOW_SECONDS, false, {
+          {Property::OPACITY, {{0.0, 0.0}, {0.35, 1.0}}},
+          {Property::Y, {{0.0, y + 50}, {0.3, y + 10}, {0.55, y + 2}, {SHOW_SECONDS, y}}},
+          {Property::SCALE_X, {{0.0, 0.85}, {0.3, 0.96}, {SHOW_SECONDS, 1.0}}},
+          {Property::SCALE_Y, {{0.0, 0.85}, {0.3, 0.96}, {SHOW_SECONDS, 1.0}}}})},
+      {"idle", ui::shared_clip(IDLE_SECONDS, true, {
+          {Property::SCALE_X, {{0.0, 1.0}, {IDLE_SECONDS / 2, 0.99}, {IDLE_SECONDS, 1.0}}},
+          {Property::SCALE_Y, {{0.0, 1.0}, {IDLE_SECONDS / 2, 1.025}, {IDLE_SECONDS, 1.0}}}})},
+      {"attack", ui::shared_clip(ATTACK_SECONDS, false, {
+          {Property::SCALE_X, {{0.0, 1.0}, {0.12, 0.95}, {0.25, 1.14}, {ATTACK_SECONDS, 1.0}}},
+          {Property::SCALE_Y, {{0.0, 1.0}, {0.12, 0.95}, {0.25, 1.14}, {ATTACK_SECONDS, 1.0}}},
+          {Property::Y, {{0.0, y}, {0.12, y - 6}, {0.25, y + 24}, {ATTACK_SECONDS, y}}}})},
+      {"death", ui::shared_clip(DEATH_SECONDS, false, {
+          {Property::SCALE_Y, {{0.0, 1.0}, {0.12, 1.06}, {DEATH_SECONDS, 0.25}}},
+          {Property::SCALE_X, {{0.0, 1.0}, {0.12, 0.97}, {DEATH_SECONDS, 1.18}}},
+          {Property::OPACITY, {{0.0, 1.0}, {0.3, 1.0}, {DEATH_SECONDS, 0.0}}},
+          {Property::GREEN, {{0.0, 1.0}, {0.1, 0.35}, {DEATH_SECONDS, 0.35}}},
+          {Property::BLUE, {{0.0, 1.0}, {0.1, 0.35}, {DEATH_SECONDS, 0.35}}}})},
+      {"RESET", ui::shared_clip(0.0, false, {
+          {Property::OPACITY, {{0.0, 0.0}}},
+          {Property::X, {{0.0, ENEMY.x}}},
+          {Property::Y, {{0.0, y}}},
+          {Property::SCALE_X, {{0.0, 1.0}}},
+          {Property::SCALE_Y, {{0.0, 1.0}}},
+          {Property::GREEN, {{0.0, 1.0}}},
+          {Property::BLUE, {{0.0, 1.0}}}})}};
+  for (const auto& [name, clip] : ENEMY_CLIPS) clips.add(name, clip);
 }
 
 // An indicator pops in over the enemy, holds, and floats up as it fades.
 constexpr double INDICATOR_SECONDS = 0.9;
-Clip indicator_clip() {
-  const double y = INDICATOR.y;
-  return ui::clip(INDICATOR_SECONDS, false, {
+const std::shared_ptr<const Clip>& indicator_clip() {
+  constexpr double y = INDICATOR.y;
+  static const auto SHOW = ui::shared_clip(INDICATOR_SECONDS, false, {
       {Property::SCALE_X, {{0.0, 0.5}, {0.12, 1.15}, {0.22, 1.0}}},
       {Property::SCALE_Y, {{0.0, 0.5}, {0.12, 1.15}, {0.22, 1.0}}},
       {Property::OPACITY, {{0.0, 0.0}, {0.08, 1.0}, {0.6, 1.0}, {INDICATOR_SECONDS, 0.0}}},
       {Property::Y, {{0.0, y}, {0.6, y - 8}, {INDICATOR_SECONDS, y - 36}}}});
+  return SHOW;
 }
 // The mimic rears up and snaps at the player; "RESET" leaves it out of view, as the other
 // props are after their fade-out.
 constexpr double MIMIC_ATTACK_SECONDS = 0.6;
 void add_mimic_clips(Image& mimic) {
   mimic.pivot = {PROP.w / 2, PROP.h};
-  const double y = PROP.y;
-  mimic.clips().add("attack", ui::clip(MIMIC_ATTACK_SECONDS, false, {
-      {Property::SCALE_X, {{0.0, 1.0}, {0.2, 0.92}, {0.35, 1.3}, {MIMIC_ATTACK_SECONDS, 1.0}}},
-      {Property::SCALE_Y, {{0.0, 1.0}, {0.2, 1.08}, {0.35, 1.3}, {MIMIC_ATTACK_SECONDS, 1.0}}},
-      {Property::Y, {{0.0, y}, {0.2, y - 12}, {0.35, y + 30}, {MIMIC_ATTACK_SECONDS, y}}}}));
-  mimic.clips().add("RESET", ui::clip(0.0, false, {
-      {Property::OPACITY, {{0.0, 0.0}}},
-      {Property::SCALE_X, {{0.0, 1.0}}},
-      {Property::SCALE_Y, {{0.0, 1.0}}},
-      {Property::X, {{0.0, PROP.x}}},
-      {Property::Y, {{0.0, y}}}}));
+  constexpr double y = PROP.y;
+  static const ui::SharedClip MIMIC_CLIPS[] = {
+      {"attack", ui::shared_clip(MIMIC_ATTACK_SECONDS, false, {
+          {Property::SCALE_X,
+           {{0.0, 1.0}, {0.2, 0.92}, {0.35, 1.3}, {MIMIC_ATTACK_SECONDS, 1.0}}},
+          {Property::SCALE_Y,
+           {{0.0, 1.0}, {0.2, 1.08}, {0.35, 1.3}, {MIMIC_ATTACK_SECONDS, 1.0}}},
+          {Property::Y, {{0.0, y}, {0.2, y - 12}, {0.35, y + 30}, {MIMIC_ATTACK_SECONDS, y}}}})},
+      {"RESET", ui::shared_clip(0.0, false, {
+          {Property::OPACITY, {{0.0, 0.0}}},
+          {Property::SCALE_X, {{0.0, 1.0}}},
+          {Property::SCALE_Y, {{0.0, 1.0}}},
+          {Property::X, {{0.0, PROP.x}}},
+          {Property::Y, {{0.0, y}}}})}};
+  for (const auto& [name, clip] : MIMIC_CLIPS) mimic.clips().add(name, clip);
 }
 }  // namespace layout
 

@@ -9,20 +9,44 @@
 
 namespace murk {
 
-void ClipPlayer::add(std::string name, Clip clip) { clips_[std::move(name)].clip = std::move(clip); }
+namespace {
+auto named_as(std::string_view name) {
+  return [name](const auto& named) { return named.name == name; };
+}
+}  // namespace
 
-bool ClipPlayer::has(std::string_view name) const { return clips_.find(name) != clips_.end(); }
+void ClipPlayer::add(std::string name, Clip clip) {
+  add(std::move(name), std::make_shared<const Clip>(std::move(clip)));
+}
+
+void ClipPlayer::add(std::string name, std::shared_ptr<const Clip> clip) {
+  if (Named* named = find(name)) {
+    named->clip = std::move(clip);
+    return;
+  }
+  if (clips_.empty()) clips_.reserve(FIRST_CLIPS_ROOM);
+  clips_.push_back({std::move(name), std::move(clip)});
+}
+
+ClipPlayer::Named* ClipPlayer::find(std::string_view name) {
+  const auto found = std::find_if(clips_.begin(), clips_.end(), named_as(name));
+  return found == clips_.end() ? nullptr : &*found;
+}
+
+bool ClipPlayer::has(std::string_view name) const {
+  return std::any_of(clips_.begin(), clips_.end(), named_as(name));
+}
 
 void ClipPlayer::play(std::string_view name) {
-  auto clip = clips_.find(name);
-  assert(clip != clips_.end() && "no clip of this name: add it to the element's clips first");
+  Named* found = find(name);
+  assert(found && "no clip of this name: add it to the element's clips first");
+  Named& named = *found;
   const bool replacing = playing_ != nullptr;
-  Named& named = clip->second;
-  if (!named.ended) named.ended = &ended(clip->first);
-  playing_ = &named.clip;
+  if (!named.ended) named.ended = &ended(named.name);
+  playing_ = named.clip;
   fresh_ = owner_.moves_later_this_frame();
   owner_.join_walk();
-  last_played_ = clip->first;
+  last_played_ = named.name;
   last_played_ended_ = named.ended;
   time_ = 0.0;
   apply(*playing_, 0.0);

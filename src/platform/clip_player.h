@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +36,10 @@ class ClipPlayer {
  public:
   explicit ClipPlayer(Element& owner) : owner_(owner) {}
 
+  // Adds a clip of its own, or replaces the one of that name.
   void add(std::string name, Clip clip);
+  // Adds a clip that many elements play alike, made once for all of them.
+  void add(std::string name, std::shared_ptr<const Clip> clip);
   bool has(std::string_view name) const;
   // Applies the clip's first frame at once; asserts that the clip exists.
   void play(std::string_view name);
@@ -67,14 +71,20 @@ class ClipPlayer {
 
   // A clip, and its `ended` once it has been played: the notices never go, so it stays.
   struct Named {
-    Clip clip;
+    std::string name;
+    std::shared_ptr<const Clip> clip;
     Notice* ended = nullptr;
   };
+  Named* find(std::string_view name);
 
   Element& owner_;
-  std::map<std::string, Named, std::less<>> clips_;
+  // An element has a handful of clips: looked through in turn, they need no tree, and the
+  // room made for the first holds most elements' all.
+  static constexpr std::size_t FIRST_CLIPS_ROOM = 4;
+  std::vector<Named> clips_;
   std::map<std::string, Notice, std::less<>> ended_;
-  const Clip* playing_ = nullptr;
+  // Held while it plays, so that replacing it under its name leaves the running clip whole.
+  std::shared_ptr<const Clip> playing_;
   std::string last_played_;
   Notice* last_played_ended_ = nullptr;  // its `ended`
   double time_ = 0.0;

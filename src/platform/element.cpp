@@ -16,7 +16,11 @@ void Element::adopt(std::unique_ptr<Element> child) {
   child->parent_ = this;
   const int movers = child->movers_;
   const int pointer_targets = child->pointer_targets_;
-  if (!children_.empty() && child->z_ < children_.back()->z_) children_in_z_order_ = false;
+  if (children_.empty()) {
+    children_.reserve(FIRST_CHILDREN_ROOM);
+  } else if (child->z_ < children_.back()->z_) {
+    children_in_z_order_ = false;
+  }
   children_.push_back(std::move(child));
   if (movers > 0) add_movers(movers);
   if (pointer_targets > 0) add_pointer_targets(pointer_targets);

@@ -225,6 +225,9 @@ class Element {
 
   std::string name_;
   Element* parent_ = nullptr;
+  // Room made at the first child: most elements that have children have several (a row,
+  // a panel, a button's caption and glyph), so the list is not regrown from one.
+  static constexpr std::size_t FIRST_CHILDREN_ROOM = 8;
   std::vector<std::unique_ptr<Element>> children_;
   std::unique_ptr<ClipPlayer> clips_;
   bool moves_by_itself_ = false;

@@ -27,14 +27,17 @@ class Notice {
   };
 
   Awaiter operator co_await() { return Awaiter(*this); }
-  void connect(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
+  void connect(std::function<void()> handler);
   void emit();
   // Whether a flow waits for the next occurrence or a handler is wired to it: otherwise it
   // passes unnoticed.
-  bool watched() const { return !waiting_.empty() || !handlers_.empty(); }
+  bool watched() const { return !waiting_.empty() || first_handler_; }
 
  private:
-  std::vector<std::function<void()>> handlers_;
+  // Nearly every notice that has handlers has one (a button's press): it is kept in place,
+  // and only the handlers wired after it take a list.
+  std::function<void()> first_handler_;
+  std::vector<std::function<void()>> later_handlers_;
   WaitList waiting_;
 };
 

@@ -2,7 +2,9 @@
 // screen's world leaves no flow, wait or coroutine frame behind.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animator.h"
@@ -53,6 +55,24 @@ TEST_F(FlowsTest, WaitersResumeInTheOrderTheyBeganToWait) {
   notice.emit();
   EXPECT_EQ(log, (std::vector<std::string>{"first waits", "second waits", "third waits", "handler",
                                            "first resumed", "second resumed", "third resumed"}));
+}
+
+TEST_F(FlowsTest, HandlersRunInTheOrderTheyWereWiredWithThoseWiredByAHandler) {
+  Notice notice;
+  bool wired_late = false;
+  notice.connect([&] {
+    log.push_back("first");
+    if (std::exchange(wired_late, true)) return;
+    notice.connect([this] { log.push_back("wired by first"); });
+  });
+  notice.connect([this] { log.push_back("second"); });
+  notice.connect([this] { log.push_back("third"); });
+  notice.emit();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "third", "wired by first"}))
+      << "a handler wired during an occurrence runs in it, after those wired before";
+  log.clear();
+  notice.emit();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "third", "wired by first"}));
 }
 
 Task wait_seconds(Clock& clock, double seconds, std::vector<std::string>& log, std::string name) {
@@ -141,6 +161,36 @@ TEST_F(FlowsTest, ReplacedClipDoesNotEnd) {
   EXPECT_EQ(log.back(), "flow waits") << "a replaced clip never reaches its end";
   EXPECT_EQ(element.clips().last_played(), "idle");
   EXPECT_TRUE(element.clips().playing()) << "a looping clip never ends";
+}
+
+TEST_F(FlowsTest, ASharedClipPlaysOnEachElementOnItsOwn) {
+  const auto slide =
+      std::make_shared<const Clip>(Clip{1.0, false, {{Property::X, {{0, 0}, {1, 100}}}}});
+  Element root("Root");
+  Element& early = root.add<Element>("Early");
+  Element& late = root.add<Element>("Late");
+  early.clips().add("slide", slide);
+  late.clips().add("slide", slide);
+  early.clips().play("slide");
+  root.tick(0.5);
+  late.clips().play("slide");
+  root.tick(0.25);
+  EXPECT_EQ(early.position.x, 75);
+  EXPECT_EQ(late.position.x, 25);
+}
+
+TEST_F(FlowsTest, AClipAddedAgainUnderItsNameLeavesTheRunningOneToEnd) {
+  Element element("Sprite");
+  element.clips().add("slide", Clip{1.0, false, {{Property::X, {{0, 0}, {1, 100}}}}});
+  element.clips().play("slide");
+  element.tick(0.5);
+  element.clips().add("slide", Clip{2.0, false, {{Property::Y, {{0, 0}, {2, 10}}}}});
+  element.tick(0.5);
+  EXPECT_EQ(element.position.x, 100);
+  EXPECT_FALSE(element.clips().playing());
+  element.clips().play("slide");
+  element.tick(1.0);
+  EXPECT_EQ(element.position.y, 5) << "the next play takes the new clip";
 }
 
 }  // namespace
