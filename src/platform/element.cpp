@@ -23,11 +23,25 @@ void Element::adopt(std::unique_ptr<Element> child) {
   }
   children_.push_back(std::move(child));
   if (movers > 0) add_movers(movers);
-  if (pointer_targets > 0) add_pointer_targets(pointer_targets);
+  if (pointer_targets > 0) {
+    pointer_children_.push_back(children_.back().get());
+    add_pointer_targets(pointer_targets);
+  }
 }
 
 void Element::add_pointer_targets(int count) {
-  for (Element* e = this; e; e = e->parent_) e->pointer_targets_ += count;
+  for (Element* e = this; e; e = e->parent_) {
+    const bool first = e->pointer_targets_ == 0;
+    e->pointer_targets_ += count;
+    if (first && e->parent_) e->parent_->list_pointer_children();
+  }
+}
+
+void Element::list_pointer_children() {
+  pointer_children_.clear();
+  for (const auto& child : children_) {
+    if (child->holds_pointer_targets()) pointer_children_.push_back(child.get());
+  }
 }
 
 Element::ModalFlag& Element::ModalFlag::operator=(bool on) {

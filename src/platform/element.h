@@ -72,6 +72,7 @@ class Element {
   // Whether this subtree, itself included, holds a button or an element that has been a modal
   // layer: what a pointer can meet lies only in such subtrees.
   bool holds_pointer_targets() const { return pointer_targets_ > 0; }
+  bool has_pointer_children() const { return !pointer_children_.empty(); }
 
   bool shown = true;
   Vec2 position;
@@ -153,6 +154,18 @@ class Element {
     std::as_const(*this).each_child_in_drawing_order(
         [&visit](const Element& child) { visit(const_cast<Element&>(child)); });
   }
+  // The same order, for the children that hold what a pointer can meet only: most children
+  // hold nothing of it, and the search for what a pointer meets need not look at them.
+  template <class Visit>
+  void each_pointer_child_in_drawing_order(Visit visit) {
+    if (children_in_z_order()) {
+      for (Element* child : pointer_children_) visit(*child);
+      return;
+    }
+    each_child_in_drawing_order([&visit](Element& child) {
+      if (child.holds_pointer_targets()) visit(child);
+    });
+  }
 
   virtual Button* as_button() { return nullptr; }
   virtual ParticleEmitter* as_emitter() { return nullptr; }
@@ -193,6 +206,7 @@ class Element {
   // A named animation that starts to play puts its element into the walk.
   friend class ClipPlayer;
   void add_movers(int count);
+  void list_pointer_children();
   bool children_in_z_order() const { return children_in_z_order_; }
   void check_children_z_order();
   int lowest_child_z() const;
@@ -246,6 +260,7 @@ class Element {
   // animations: listing them skips a subtree without any.
   int movers_ = 0;
   int pointer_targets_ = 0;  // buttons and modal layers of this subtree, itself included
+  std::vector<Element*> pointer_children_;  // the children that hold some, as they were added
   mutable Walk walk_;
 };
 

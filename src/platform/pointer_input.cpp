@@ -16,12 +16,10 @@ void collect_targets(Element& element, const Transform& own, std::vector<Pointer
   if (Button* button = element.as_button(); button && button->enabled) {
     targets.push_back({button, area});
   }
-  if (element.children().empty()) return;
+  if (!element.has_pointer_children()) return;
   const Transform inner = element.child_transform(own);
-  element.each_child_in_drawing_order([&inner, &targets](Element& child) {
-    if (child.shown && child.holds_pointer_targets()) {
-      collect_targets(child, child.local_transform().then(inner), targets);
-    }
+  element.each_pointer_child_in_drawing_order([&inner, &targets](Element& child) {
+    if (child.shown) collect_targets(child, child.local_transform().then(inner), targets);
   });
 }
 

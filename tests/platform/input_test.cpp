@@ -168,5 +168,18 @@ TEST_F(InputTest, AModalLayerDeepInAGroupWithoutButtonsStillCoversWhatLiesUnderI
   EXPECT_EQ(reachable(), (Buttons{front}));
 }
 
+TEST_F(InputTest, AButtonAddedLaterToAnEarlierGroupStaysUnderWhatIsDrawnOverIt) {
+  using Buttons = std::vector<Button*>;
+  Element scene("Scene");
+  Element& under = scene.add<Element>("Under").add<Element>("Row");
+  Button& over = scene.add<Button>("Over", ButtonLooks{}, Vec2{100, 100});
+  Button& later = under.add<Button>("Later", ButtonLooks{}, Vec2{100, 100});
+  search.run(scene, found);
+  EXPECT_EQ(found, (Buttons{&over})) << "drawn first, it lies under the other";
+  over.hide();
+  search.run(scene, found);
+  EXPECT_EQ(found, (Buttons{&later}));
+}
+
 }  // namespace
 }  // namespace murk
