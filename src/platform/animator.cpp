@@ -125,8 +125,7 @@ void Animator::retire(std::shared_ptr<Run>&& run) {
 }
 
 void Animator::advance_run(Run& run, double dt) {
-  Node& root = run.root.root();
-  run.state.done = advance_node(run, root, &root + 1, dt) >= 0.0;
+  run.state.done = advance_part(run, run.root.root(), dt) >= 0.0;
 }
 
 std::optional<double> Animator::next_end() const {
@@ -201,8 +200,8 @@ void Animator::release_claim([[maybe_unused]] const Run& run, const Node& leaf) 
   claims_.pop_back();
 }
 
-// The moves of a leaf and of the groups are inline in `advance_node`, their one caller: they
-// run for each moving step of every frame.
+// The moves of a leaf are inline in its callers: they run for each moving step of every
+// frame.
 inline double Animator::advance_leaf(Run& run, Node& leaf, double dt) {
   if (!leaf.begun) {
     leaf.begun = true;
@@ -220,10 +219,19 @@ inline double Animator::advance_leaf(Run& run, Node& leaf, double dt) {
   return ended ? std::max(0.0, leaf.elapsed - leaf.duration) : -1.0;
 }
 
+// A part is moved within its group's loop, a leaf's moves with it, so that only a group
+// within a group costs a call. Being part of the recursion, it would otherwise be kept out
+// of line and called for every step.
+[[gnu::always_inline]] inline double Animator::advance_part(Run& run, Node& part, double dt) {
+  const double left = part.is_group() ? advance_group(run, part, dt) : advance_leaf(run, part, dt);
+  part.ended = left >= 0.0;
+  return left;
+}
+
 inline double Animator::advance_sequence(Run& run, Node* first, const Node* end, double dt) {
   for (Node* part = first; part != end; part = part->next()) {
     if (part->ended) continue;
-    dt = advance_node(run, *part, part + 1, dt);
+    dt = advance_part(run, *part, dt);
     if (dt < 0.0) return -1.0;
   }
   return dt;
@@ -234,7 +242,7 @@ inline double Animator::advance_parallel(Run& run, Node* first, const Node* end,
   bool all_ended = true;
   for (Node* part = first; part != end; part = part->next()) {
     if (part->ended) continue;
-    const double left = advance_node(run, *part, part + 1, dt);
+    const double left = advance_part(run, *part, dt);
     if (left < 0.0) {
       all_ended = false;
     } else {
@@ -244,15 +252,10 @@ inline double Animator::advance_parallel(Run& run, Node* first, const Node* end,
   return all_ended ? least_left : -1.0;
 }
 
-double Animator::advance_node(Run& run, Node& node, Node* parts, double dt) {
-  double left = 0.0;
-  switch (node.kind) {
-    case Step::Kind::SEQUENCE: left = advance_sequence(run, parts, parts + node.nested, dt); break;
-    case Step::Kind::PARALLEL: left = advance_parallel(run, parts, parts + node.nested, dt); break;
-    default: left = advance_leaf(run, node, dt);
-  }
-  node.ended = left >= 0.0;
-  return left;
+double Animator::advance_group(Run& run, Node& group, double dt) {
+  Node* parts = &group + 1;
+  if (group.kind == Step::Kind::SEQUENCE) return advance_sequence(run, parts, parts + group.nested, dt);
+  return advance_parallel(run, parts, parts + group.nested, dt);
 }
 
 }  // namespace murk

@@ -215,9 +215,10 @@ class Animator {
   // Moves the run's steps and marks it done once all of them have ended.
   void advance_run(Run& run, double dt);
   // Each moves steps that have not ended, and returns the time left over after its step
-  // ended within `dt`, or -1 while it runs on. A group's parts follow it at `parts`; ended
-  // parts are stepped over.
-  double advance_node(Run& run, Node& node, Node* parts, double dt);
+  // ended within `dt`, or -1 while it runs on. Ended parts of a group are stepped over.
+  // `advance_part` also marks its step ended.
+  double advance_part(Run& run, Node& part, double dt);
+  double advance_group(Run& run, Node& group, double dt);
   double advance_sequence(Run& run, Node* first, const Node* end, double dt);
   double advance_parallel(Run& run, Node* first, const Node* end, double dt);
   double advance_leaf(Run& run, Node& leaf, double dt);
