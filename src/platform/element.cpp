@@ -107,9 +107,8 @@ double Element::get(Property property) const {
     case Property::OPACITY: return color.a;
     case Property::GREEN: return color.g;
     case Property::BLUE: return color.b;
-    case Property::VALUE: break;
+    case Property::VALUE: return value_property();
   }
-  assert(false && "this element has no such property");
   return 0.0;
 }
 
@@ -122,9 +121,17 @@ void Element::set(Property property, double value) {
     case Property::OPACITY: color.a = value; return;
     case Property::GREEN: color.g = value; return;
     case Property::BLUE: color.b = value; return;
-    case Property::VALUE: break;
+    case Property::VALUE: set_value_property(value); return;
   }
-  assert(false && "this element has no such property");
+}
+
+double Element::value_property() const {
+  assert(false && "this element has no value to animate");
+  return 0.0;
+}
+
+void Element::set_value_property(double /*value*/) {
+  assert(false && "this element has no value to animate");
 }
 
 ClipPlayer& Element::clips() {

@@ -98,8 +98,8 @@ class Element {
   // Shown, and every ancestor shown.
   bool visible() const;
 
-  virtual double get(Property property) const;
-  virtual void set(Property property, double value);
+  double get(Property property) const;
+  void set(Property property, double value);
 
   // Named animations of this element, created on first use.
   ClipPlayer& clips();
@@ -166,6 +166,11 @@ class Element {
       if (child.holds_pointer_targets()) visit(child);
     });
   }
+
+  // The VALUE property, which only some kinds have (a bar's fill): the one property that
+  // animations move through a call of the kind's own.
+  virtual double value_property() const;
+  virtual void set_value_property(double value);
 
   virtual Button* as_button() { return nullptr; }
   virtual ParticleEmitter* as_emitter() { return nullptr; }

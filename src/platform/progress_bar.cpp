@@ -33,18 +33,6 @@ void ProgressBar::list_pictures(std::vector<std::string>& paths) const {
   paths.push_back(fill_);
 }
 
-double ProgressBar::get(Property property) const {
-  return property == Property::VALUE ? value : Element::get(property);
-}
-
-void ProgressBar::set(Property property, double new_value) {
-  if (property == Property::VALUE) {
-    value = new_value;
-  } else {
-    Element::set(property, new_value);
-  }
-}
-
 void ProgressBar::draw(Canvas& canvas, const Transform& global, Color tint) const {
   const NineSlice slice{slice_margin_, global.sy};
   canvas.draw_image(trough_, global.apply(Rect{0, 0, size.x, size.y}), tint, slice);

@@ -30,8 +30,8 @@ class ProgressBar : public Element {
   double filled_fraction() const;
 
   void list_pictures(std::vector<std::string>& paths) const override;
-  double get(Property property) const override;
-  void set(Property property, double value) override;
+  double value_property() const override { return value; }
+  void set_value_property(double new_value) override { value = new_value; }
 
  protected:
   void draw(Canvas& canvas, const Transform& global, Color tint) const override;
