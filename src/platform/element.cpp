@@ -9,7 +9,7 @@
 
 namespace murk {
 
-Element::Element(std::string name) : name_(std::move(name)) {}
+Element::Element(std::string_view name) : name_(name) {}
 Element::~Element() = default;
 
 void Element::adopt(std::unique_ptr<Element> child) {

@@ -26,7 +26,7 @@ enum class Property { X, Y, SCALE_X, SCALE_Y, OPACITY, GREEN, BLUE, VALUE };
 // owns its children; paths name them from the root down ("PlayerStats/HpBar/Text").
 class Element {
  public:
-  explicit Element(std::string name);
+  explicit Element(std::string_view name);
   Element(const Element&) = delete;
   Element& operator=(const Element&) = delete;
   virtual ~Element();
