@@ -1,10 +1,9 @@
 #include "combat/combat_options.h"
 
-#include <string>
-
 #include "core/records.h"
 #include "core/ui_kit.h"
 #include "platform/image.h"
+#include "platform/text_parts.h"
 
 namespace murk {
 
@@ -41,11 +40,11 @@ CombatOptions::CombatOptions(std::function<void()> init_player_stats)
   for (int skill = 0; skill < SkillTable::ACTIVE_COUNT; ++skill) {
     Button& button = ui::text_button(*this, BUTTON_NAMES[skill], "",
                                      {0, 0, layout::BUTTON.x, layout::BUTTON.y});
-    button.face = std::string("assets/ui/") + ICONS[skill] + ".webp";
+    button.face = joined_text({"assets/ui/", ICONS[skill], ".webp"});
     button.face_area = {14, (layout::BUTTON.y - layout::ICON) / 2, layout::ICON, layout::ICON};
-    ui::label(button, "Caption", std::string(SkillTable::skill_name[skill]), layout::CAPTION,
-              ui::SMALL, Align::LEFT, ui::GOLD, true);
-    ui::label(button, "Cost", "Stamina " + std::to_string(SkillTable::stamina_cost[skill]),
+    ui::label(button, "Caption", SkillTable::skill_name[skill], layout::CAPTION, ui::SMALL,
+              Align::LEFT, ui::GOLD, true);
+    ui::label(button, "Cost", joined_text({"Stamina ", SkillTable::stamina_cost[skill]}),
               layout::COST, ui::SMALL * 0.85, Align::LEFT, ui::DIM_BONE);
     if (skill != SkillTable::QUICK_STRIKE) button.hide();
     buttons_[skill] = &button;

@@ -1,8 +1,7 @@
 #include "combat/enemy_stats.h"
 
-#include <string>
-
 #include "core/ui_kit.h"
+#include "platform/text_parts.h"
 
 namespace murk {
 
@@ -36,7 +35,7 @@ EnemyStats::EnemyStats() : Element("EnemyStats") {
   double y = layout::FIRST_ROW;
   int index = 0;
   for (const char* name : {"Attack", "Defense", "Damage", "Hit", "Crit"}) {
-    ui::label(*this, std::string(name) + "Caption", name, {layout::LEFT, y, 150, 36},
+    ui::label(*this, joined_text({name, "Caption"}), name, {layout::LEFT, y, 150, 36},
               ui::BODY * 0.9, Align::LEFT, ui::DIM_BONE);
     figures_[index++] = &ui::label(*this, name, "", {layout::VALUE_X, y, 128, 36},
                                    ui::BODY * 0.9, Align::RIGHT, ui::BONE, true);

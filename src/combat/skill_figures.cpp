@@ -5,6 +5,7 @@
 
 #include "core/tables.h"
 #include "core/ui_kit.h"
+#include "platform/text_parts.h"
 
 namespace murk {
 
@@ -40,7 +41,7 @@ SkillFigures::SkillFigures() : Element("SkillFigures") {
   name_ = &ui::label(*this, "Name", "", layout::NAME, ui::BODY, Align::LEFT, ui::GOLD, true);
   double y = layout::FIRST_ROW;
   for (std::size_t i = 0; i < values_.size(); ++i, y += layout::ROW) {
-    ui::label(*this, std::string(LINES[i].name) + "Caption", LINES[i].caption,
+    ui::label(*this, joined_text({LINES[i].name, "Caption"}), LINES[i].caption,
               {layout::CAPTION_X, y + 3, layout::CAPTION_W, layout::ROW}, ui::SMALL, Align::LEFT,
               ui::DIM_BONE);
     values_[i] = &ui::label(*this, LINES[i].name, "", {layout::VALUE_X, y, layout::VALUE_W, layout::ROW},

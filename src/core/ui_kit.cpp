@@ -23,23 +23,22 @@ T& place(T& element, Rect area) {
 }
 }  // namespace
 
-Image& panel(Element& parent, std::string name, Rect area) {
-  return place(parent.add<Image>(std::move(name), "assets/ui/panel.webp", Vec2{area.w, area.h},
-                                 PANEL_MARGIN),
+Image& panel(Element& parent, std::string_view name, Rect area) {
+  return place(parent.add<Image>(name, "assets/ui/panel.webp", Vec2{area.w, area.h}, PANEL_MARGIN),
                area);
 }
 
-Image& dim(Element& parent, std::string name) {
-  Image& made = parent.add<Image>(std::move(name), "assets/ui/dim.webp", Vec2{1920, 1080});
+Image& dim(Element& parent, std::string_view name) {
+  Image& made = parent.add<Image>(name, "assets/ui/dim.webp", Vec2{1920, 1080});
   made.blocks_pointer = true;
   return made;
 }
 
-Label& label(Element& parent, std::string name, std::string text, Rect area, double size,
+Label& label(Element& parent, std::string_view name, std::string_view text, Rect area, double size,
              Align align, Color color, bool bold) {
-  Label& made = place(parent.add<Label>(std::move(name), std::move(text),
-                                        TextStyle{size, bold, align, true}, Vec2{area.w, area.h}),
-                      area);
+  Label& made =
+      place(parent.add<Label>(name, text, TextStyle{size, bold, align, true}, Vec2{area.w, area.h}),
+            area);
   made.text_color = color;
   return made;
 }
@@ -83,8 +82,8 @@ const std::shared_ptr<const ButtonLooks>& open_tab_looks() {
 }
 
 template <const PictureLook& KIND, class B = Button>
-B& picture_button(Element& parent, std::string name, Rect area) {
-  return place(parent.add<B>(std::move(name), picture_looks<KIND>(), Vec2{area.w, area.h}), area);
+B& picture_button(Element& parent, std::string_view name, Rect area) {
+  return place(parent.add<B>(name, picture_looks<KIND>(), Vec2{area.w, area.h}), area);
 }
 
 // A text button that fades as a whole, caption and all, while it cannot be pressed: the
@@ -101,15 +100,15 @@ class TextButton final : public Button {
 };
 }  // namespace
 
-Button& text_button(Element& parent, std::string name, std::string caption, Rect area) {
-  Button& button = picture_button<TEXT_BUTTON, TextButton>(parent, std::move(name), area);
-  button.text = std::move(caption);
+Button& text_button(Element& parent, std::string_view name, std::string_view caption, Rect area) {
+  Button& button = picture_button<TEXT_BUTTON, TextButton>(parent, name, area);
+  button.text = caption;
   button.text_color = GOLD;
   return button;
 }
 
-Button& round_button(Element& parent, std::string name, std::string_view glyph, Rect area) {
-  Button& button = picture_button<ROUND_BUTTON>(parent, std::move(name), area);
+Button& round_button(Element& parent, std::string_view name, std::string_view glyph, Rect area) {
+  Button& button = picture_button<ROUND_BUTTON>(parent, name, area);
   const double inset = area.w * 0.2;
   button.add<Image>("Glyph", joined_text({"assets/ui/", glyph, ".webp"}),
                     Vec2{area.w - 2 * inset, area.h - 2 * inset})
@@ -117,34 +116,34 @@ Button& round_button(Element& parent, std::string name, std::string_view glyph, 
   return button;
 }
 
-Button& card(Element& parent, std::string name, Rect area) {
-  return picture_button<CARD>(parent, std::move(name), area);
+Button& card(Element& parent, std::string_view name, Rect area) {
+  return picture_button<CARD>(parent, name, area);
 }
 
-Element& dialog(Element& parent, std::string name, Rect area) {
-  Element& made = parent.add<Element>(std::move(name));
+Element& dialog(Element& parent, std::string_view name, Rect area) {
+  Element& made = parent.add<Element>(name);
   dim(made, "Dim");
   panel(made, "Panel", area);
   return made;
 }
 
-Element& screen_dialog(Element& screen, std::string title, Rect panel, Rect title_area) {
+Element& screen_dialog(Element& screen, std::string_view title, Rect panel, Rect title_area) {
   Element& made = dialog(screen, "Dialog", panel);
   made.pass_through = true;
-  label(made, "Title", std::move(title), title_area, HEADING * 1.3, Align::CENTER, GOLD, true);
+  label(made, "Title", title, title_area, HEADING * 1.3, Align::CENTER, GOLD, true);
   return made;
 }
 
-Label& flash_label(Element& parent, std::string name, std::string text, Rect area, Color color) {
-  Label& made = label(parent, std::move(name), std::move(text), area, BODY, Align::CENTER, color,
-                      true);
+Label& flash_label(Element& parent, std::string_view name, std::string_view text, Rect area,
+                   Color color) {
+  Label& made = label(parent, name, text, area, BODY, Align::CENTER, color, true);
   made.pivot = {area.w / 2, area.h / 2};
   made.hide();
   return made;
 }
 
-PointRow point_row(Element& parent, std::string name, std::string title, Rect area) {
-  Element& row = parent.add<Element>(std::move(name));
+PointRow point_row(Element& parent, std::string_view name, std::string_view title, Rect area) {
+  Element& row = parent.add<Element>(name);
   row.position = {area.x, area.y};
   row.size = {area.w, area.h};
   constexpr double NAME_HEIGHT = 42;
@@ -156,8 +155,8 @@ PointRow point_row(Element& parent, std::string name, std::string title, Rect ar
   const double increase_x = area.w - BUTTON;
   const double value_x = increase_x - GAP - VALUE;
 
-  Label& title_label = label(row, "Name", std::move(title), {0, 0, area.w - CONTROLS, NAME_HEIGHT},
-                             BODY * 1.1, Align::LEFT, GOLD, true);
+  Label& title_label = label(row, "Name", title, {0, 0, area.w - CONTROLS, NAME_HEIGHT}, BODY * 1.1,
+                             Align::LEFT, GOLD, true);
   Label& description = label(row, "Description", "",
                              {0, NAME_HEIGHT, area.w - CONTROLS - 2 * GAP, area.h - NAME_HEIGHT},
                              SMALL, Align::LEFT, BONE * Color{1, 1, 1, 0.85});
@@ -171,23 +170,23 @@ PointRow point_row(Element& parent, std::string name, std::string title, Rect ar
   return {&title_label, &description, &value, &increase, &decrease};
 }
 
-Label& point_counter(Element& parent, std::string name, std::string caption, Rect area) {
+Label& point_counter(Element& parent, std::string_view name, std::string_view caption, Rect area) {
   constexpr double INSET = 44;
   const double caption_width = area.w * 0.62;
   panel(parent, joined_text({name, "Plaque"}), area);
-  label(parent, joined_text({name, "Caption"}), std::move(caption),
+  label(parent, joined_text({name, "Caption"}), caption,
         {area.x + INSET, area.y + (area.h - BODY * 1.25) / 2, caption_width - INSET, BODY * 1.25},
         BODY, Align::LEFT, DIM_BONE);
   constexpr double NUMBER = BANNER * 0.85;
-  return label(parent, std::move(name), "",
+  return label(parent, name, "",
                {area.x + caption_width, area.y + (area.h - NUMBER * 1.25) / 2,
                 area.w - caption_width - INSET, NUMBER * 1.25},
                NUMBER, Align::RIGHT, GOLD, true);
 }
 
-Button& tab_button(Element& parent, std::string name, std::string caption, Rect area) {
-  Button& tab = picture_button<TAB>(parent, std::move(name), area);
-  tab.text = std::move(caption);
+Button& tab_button(Element& parent, std::string_view name, std::string_view caption, Rect area) {
+  Button& tab = picture_button<TAB>(parent, name, area);
+  tab.text = caption;
   show_tab_open(tab, false);
   return tab;
 }
@@ -197,8 +196,8 @@ void show_tab_open(Button& tab, bool open) {
   tab.text_color = open ? GOLD : DIM_BONE;
 }
 
-ProgressBar& bar(Element& parent, std::string name, std::string_view fill, Rect area) {
-  ProgressBar& made = place(parent.add<ProgressBar>(std::move(name), "assets/ui/bar-back.webp",
+ProgressBar& bar(Element& parent, std::string_view name, std::string_view fill, Rect area) {
+  ProgressBar& made = place(parent.add<ProgressBar>(name, "assets/ui/bar-back.webp",
                                                     joined_text({"assets/ui/", fill, ".webp"}),
                                                     area.w, area.h, BAR_MARGIN),
                             area);

@@ -30,23 +30,24 @@ constexpr double BANNER = 72.0;
 
 constexpr double BAR_PIXELS_PER_POINT = 15.0;
 
-Image& panel(Element& parent, std::string name, Rect area);
+Image& panel(Element& parent, std::string_view name, Rect area);
 // A translucent black layer over the whole screen, behind dialogs; the pointer cannot reach
 // what lies under it.
-Image& dim(Element& parent, std::string name);
-Label& label(Element& parent, std::string name, std::string text, Rect area, double size,
+Image& dim(Element& parent, std::string_view name);
+Label& label(Element& parent, std::string_view name, std::string_view text, Rect area, double size,
              Align align = Align::LEFT, Color color = BONE, bool bold = false);
-Button& text_button(Element& parent, std::string name, std::string caption, Rect area);
-Button& round_button(Element& parent, std::string name, std::string_view glyph, Rect area);
-Button& card(Element& parent, std::string name, Rect area);
+Button& text_button(Element& parent, std::string_view name, std::string_view caption, Rect area);
+Button& round_button(Element& parent, std::string_view name, std::string_view glyph, Rect area);
+Button& card(Element& parent, std::string_view name, Rect area);
 // A screen shown over the others: a dimmed backdrop and a centred panel of `panel` size.
 // Children are placed in screen coordinates.
-Element& dialog(Element& parent, std::string name, Rect panel);
+Element& dialog(Element& parent, std::string_view name, Rect panel);
 // The dialog of a screen of its own (points, loot, anvil): looked through by paths, so its
 // children are named from the screen, and headed by its `Title`.
-Element& screen_dialog(Element& screen, std::string title, Rect panel, Rect title_area);
+Element& screen_dialog(Element& screen, std::string_view title, Rect panel, Rect title_area);
 // A flash label: it swells about its centre when flashed, and waits hidden until then.
-Label& flash_label(Element& parent, std::string name, std::string text, Rect area, Color color);
+Label& flash_label(Element& parent, std::string_view name, std::string_view text, Rect area,
+                   Color color);
 // A row of a point screen in `area`: `Name` and `Description` on the left, and at the right
 // `Decrease`, `CurrentValue` and `Increase`, with a rule under the row.
 struct PointRow {
@@ -56,16 +57,16 @@ struct PointRow {
   Button* increase = nullptr;
   Button* decrease = nullptr;
 };
-PointRow point_row(Element& parent, std::string name, std::string title, Rect area);
+PointRow point_row(Element& parent, std::string_view name, std::string_view title, Rect area);
 // The unspent points of a point screen: a plaque with `caption` and, large beside it, the
 // number label `name`, which is returned.
-Label& point_counter(Element& parent, std::string name, std::string caption, Rect area);
+Label& point_counter(Element& parent, std::string_view name, std::string_view caption, Rect area);
 // A tab of a two-tab panel; `show_tab_open` gives it the look of the open tab or of a closed
 // one that can be pressed.
-Button& tab_button(Element& parent, std::string name, std::string caption, Rect area);
+Button& tab_button(Element& parent, std::string_view name, std::string_view caption, Rect area);
 void show_tab_open(Button& tab, bool open);
 // A bar and its `Text` label laid over it, as wide as the bar.
-ProgressBar& bar(Element& parent, std::string name, std::string_view fill, Rect area);
+ProgressBar& bar(Element& parent, std::string_view name, std::string_view fill, Rect area);
 Label& bar_text(ProgressBar& bar);
 // Redraws an HP or stamina bar: 15 pixels wide per point of `maximum`, its text as wide,
 // filled to `current`, and the effects it carries spread over its new width.

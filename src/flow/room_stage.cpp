@@ -7,6 +7,7 @@
 #include "core/tables.h"
 #include "core/ui_kit.h"
 #include "platform/clip_player.h"
+#include "platform/text_parts.h"
 
 namespace murk {
 
@@ -72,7 +73,7 @@ constexpr EnemyAir ENEMY_AIR[RoomStage::ENEMY_EFFECTS] = {
 };
 
 ParticleLook enemy_air(const EnemyAir& air) {
-  return {.picture = std::string("assets/particles/") + air.sprite + ".webp",
+  return {.picture = joined_text({"assets/particles/", air.sprite, ".webp"}),
           .area = {140, 260, 320, 340}, .rate = air.rate, .lifetime = 2.6,
           .velocity_min = {-18, -70}, .velocity_max = {18, -30}, .size_start = 16,
           .size_end = 6, .tint = air.tint, .fade_in = 0.25};

@@ -19,15 +19,15 @@ constexpr Color KEY_GOLD{1.0, 0.88, 0.54, 1.0};
 constexpr Color KEY_RIM_GOLD{1.0, 0.88, 0.54, 0.6};
 }  // namespace
 
-Button::Button(std::string name, std::shared_ptr<const ButtonLooks> button_looks, Vec2 button_size)
-    : Element(std::move(name)), looks(std::move(button_looks)) {
+Button::Button(std::string_view name, std::shared_ptr<const ButtonLooks> button_looks,
+               Vec2 button_size)
+    : Element(name), looks(std::move(button_looks)) {
   size = button_size;
   add_pointer_targets(1);
 }
 
-Button::Button(std::string name, ButtonLooks button_looks, Vec2 button_size)
-    : Button(std::move(name), std::make_shared<const ButtonLooks>(std::move(button_looks)),
-             button_size) {}
+Button::Button(std::string_view name, ButtonLooks button_looks, Vec2 button_size)
+    : Button(name, std::make_shared<const ButtonLooks>(std::move(button_looks)), button_size) {}
 
 bool Button::press() {
   if (!pressable()) return false;

@@ -22,8 +22,8 @@ struct ButtonLooks {
 class Button : public Element {
  public:
   // Buttons of one kind share their looks.
-  Button(std::string name, std::shared_ptr<const ButtonLooks> looks, Vec2 size);
-  Button(std::string name, ButtonLooks looks, Vec2 size);
+  Button(std::string_view name, std::shared_ptr<const ButtonLooks> looks, Vec2 size);
+  Button(std::string_view name, ButtonLooks looks, Vec2 size);
 
   std::shared_ptr<const ButtonLooks> looks;
   // A picture shown on the button's frame (an offer's room or enemy), within `face_area`.

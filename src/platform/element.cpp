@@ -9,7 +9,23 @@
 
 namespace murk {
 
-Element::Element(std::string name) : name_(std::move(name)) {}
+struct Element::Walk {
+  // The movers that a frame changes (a named animation playing, what moves by itself and
+  // does not rest), by their numbers. One that comes to rest, or whose animation ends or
+  // stops, leaves it when the walk next comes to it.
+  std::vector<Element*> awake;
+  bool listed = false;
+  std::uint64_t frames_begun = 0;
+  bool in_frame = false;  // from the start of a frame to the end of its walk
+  bool walking = false;
+  std::size_t next = 0;  // in `awake`, while walking
+  std::uint32_t at = 0;  // the number of the mover that moves, while walking
+
+  // Where in `awake` the movers numbered above `number` begin.
+  std::size_t place_after(std::uint32_t number) const;
+};
+
+Element::Element(std::string_view name) : name_(name) {}
 Element::~Element() = default;
 
 void Element::adopt(std::unique_ptr<Element> child) {
@@ -61,7 +77,7 @@ void Element::add_movers(int count) {
     if (!e->parent_) break;
     e = e->parent_;
   }
-  e->walk_.listed = false;
+  if (e->walk_) e->walk_->listed = false;
 }
 
 Element* Element::find_child(std::string_view name) {
@@ -171,19 +187,21 @@ const Element& Element::root() const {
 double Element::tree_time() const { return root().ticked_; }
 
 bool Element::moves_later_this_frame() const {
-  const Walk& walk = root().walk_;
-  return walk.in_frame && numbered_in_frame_ < walk.frames_begun &&
-         (!walk.walking || walk.at < walk_number_);
+  const Walk* walk = root().walk_.get();
+  return walk && walk->in_frame && numbered_in_frame_ < walk->frames_begun &&
+         (!walk->walking || walk->at < walk_number_);
 }
 
 Element::Walk& Element::listed_walk() const {
-  if (!walk_.listed) {
-    walk_.awake.clear();
+  if (!walk_) walk_ = std::make_unique<Walk>();
+  Walk& walk = *walk_;
+  if (!walk.listed) {
+    walk.awake.clear();
     std::uint32_t numbered = 0;
-    list_movers(walk_, numbered);
-    walk_.listed = true;
+    list_movers(walk, numbered);
+    walk.listed = true;
   }
-  return walk_;
+  return walk;
 }
 
 void Element::list_movers(Walk& walk, std::uint32_t& numbered) const {
@@ -206,12 +224,12 @@ bool Element::wants_walk() const {
 
 void Element::join_walk() {
   if (in_awake_walk_) return;
-  Walk& walk = root().walk_;
+  Walk* walk = root().walk_.get();
   // Not numbered yet, it is found when the walk numbers the movers anew.
-  if (!walk.listed) return;
-  const std::size_t place = walk.place_after(walk_number_);
-  if (walk.walking && place < walk.next) ++walk.next;
-  walk.awake.insert(walk.awake.begin() + static_cast<std::ptrdiff_t>(place), this);
+  if (!walk || !walk->listed) return;
+  const std::size_t place = walk->place_after(walk_number_);
+  if (walk->walking && place < walk->next) ++walk->next;
+  walk->awake.insert(walk->awake.begin() + static_cast<std::ptrdiff_t>(place), this);
   in_awake_walk_ = true;
 }
 

@@ -26,7 +26,7 @@ enum class Property { X, Y, SCALE_X, SCALE_Y, OPACITY, GREEN, BLUE, VALUE };
 // owns its children; paths name them from the root down ("PlayerStats/HpBar/Text").
 class Element {
  public:
-  explicit Element(std::string name);
+  explicit Element(std::string_view name);
   Element(const Element&) = delete;
   Element& operator=(const Element&) = delete;
   virtual ~Element();
@@ -216,25 +216,11 @@ class Element {
   void check_children_z_order();
   int lowest_child_z() const;
   const Element& root() const;
-  // The walk of the frames, kept by the root of a tree. The elements that move by themselves
-  // or have named animations are numbered in the scene's order (an element before its
-  // children, children in the order they were added), anew when the walk needs them after
-  // one was added.
-  struct Walk {
-    // The movers that a frame changes (a named animation playing, what moves by itself and
-    // does not rest), by their numbers. One that comes to rest, or whose animation ends or
-    // stops, leaves it when the walk next comes to it.
-    std::vector<Element*> awake;
-    bool listed = false;
-    std::uint64_t frames_begun = 0;
-    bool in_frame = false;  // from the start of a frame to the end of its walk
-    bool walking = false;
-    std::size_t next = 0;  // in `awake`, while walking
-    std::uint32_t at = 0;  // the number of the mover that moves, while walking
-
-    // Where in `awake` the movers numbered above `number` begin.
-    std::size_t place_after(std::uint32_t number) const;
-  };
+  // The walk of the frames, kept by the root of a tree and made as it first walks: the
+  // elements that move by themselves or have named animations are numbered in the scene's
+  // order (an element before its children, children in the order they were added), anew when
+  // the walk needs them after one was added.
+  struct Walk;
   Walk& listed_walk() const;
   void list_movers(Walk& walk, std::uint32_t& numbered) const;
   bool wants_walk() const;
@@ -266,7 +252,7 @@ class Element {
   int movers_ = 0;
   int pointer_targets_ = 0;  // buttons and modal layers of this subtree, itself included
   std::vector<Element*> pointer_children_;  // the children that hold some, as they were added
-  mutable Walk walk_;
+  mutable std::unique_ptr<Walk> walk_;
 };
 
 }  // namespace murk

@@ -2,8 +2,8 @@
 
 namespace murk {
 
-Grid::Grid(std::string name, int column_count, Vec2 cell_size)
-    : Element(std::move(name)), columns(column_count), cell(cell_size) {
+Grid::Grid(std::string_view name, int column_count, Vec2 cell_size)
+    : Element(name), columns(column_count), cell(cell_size) {
   pass_through = true;
 }
 

@@ -7,7 +7,7 @@ namespace murk {
 // is a layout container: paths look through it.
 class Grid : public Element {
  public:
-  Grid(std::string name, int columns, Vec2 cell);
+  Grid(std::string_view name, int columns, Vec2 cell);
 
   int columns;
   Vec2 cell;

@@ -2,8 +2,8 @@
 
 namespace murk {
 
-Image::Image(std::string name, std::string picture_path, Vec2 image_size, double margin)
-    : Element(std::move(name)), picture(std::move(picture_path)), slice_margin(margin) {
+Image::Image(std::string_view name, std::string picture_path, Vec2 image_size, double margin)
+    : Element(name), picture(std::move(picture_path)), slice_margin(margin) {
   size = image_size;
 }
 
@@ -17,8 +17,8 @@ void Image::draw(Canvas& canvas, const Transform& global, Color tint) const {
                     NineSlice{slice_margin, global.sy});
 }
 
-Fill::Fill(std::string name, Vec2 fill_size, Color fill_color)
-    : Element(std::move(name)), fill(fill_color) {
+Fill::Fill(std::string_view name, Vec2 fill_size, Color fill_color)
+    : Element(name), fill(fill_color) {
   size = fill_size;
 }
 

@@ -7,7 +7,7 @@ namespace murk {
 // nine-sliced, so that a panel's corners keep their shape at any size.
 class Image : public Element {
  public:
-  Image(std::string name, std::string picture, Vec2 size, double slice_margin = 0.0);
+  Image(std::string_view name, std::string picture, Vec2 size, double slice_margin = 0.0);
 
   std::string picture;  // asset path; empty draws nothing
   double slice_margin;
@@ -21,7 +21,7 @@ class Image : public Element {
 // A flat rectangle of colour, for dimming and separators.
 class Fill : public Element {
  public:
-  Fill(std::string name, Vec2 size, Color fill);
+  Fill(std::string_view name, Vec2 size, Color fill);
   Color fill;
 
  protected:

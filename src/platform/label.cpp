@@ -2,8 +2,8 @@
 
 namespace murk {
 
-Label::Label(std::string name, std::string initial_text, TextStyle text_style, Vec2 box)
-    : Element(std::move(name)), text(std::move(initial_text)), style(text_style) {
+Label::Label(std::string_view name, std::string_view initial_text, TextStyle text_style, Vec2 box)
+    : Element(name), text(initial_text), style(text_style) {
   size = box;
 }
 

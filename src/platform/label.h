@@ -6,7 +6,7 @@ namespace murk {
 // Text, one or more lines split at '\n', aligned within the element's width.
 class Label : public Element {
  public:
-  Label(std::string name, std::string text, TextStyle style, Vec2 size);
+  Label(std::string_view name, std::string_view text, TextStyle style, Vec2 size);
 
   std::string text;
   TextStyle style;

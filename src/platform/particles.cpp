@@ -32,8 +32,8 @@ constexpr double NEVER = std::numeric_limits<double>::infinity();
 
 void restart_particle_motion() { next_seed = 1; }
 
-ParticleEmitter::ParticleEmitter(std::string name, ParticleLook particle_look)
-    : Element(std::move(name)), look(std::move(particle_look)), seed_(next_motion_seed()) {
+ParticleEmitter::ParticleEmitter(std::string_view name, ParticleLook particle_look)
+    : Element(name), look(std::move(particle_look)), seed_(next_motion_seed()) {
   moves_by_itself();
   set_resting(true);
 }

@@ -38,7 +38,7 @@ void restart_particle_motion();
 // of the frame's walk until they are switched again.
 class ParticleEmitter : public Element {
  public:
-  ParticleEmitter(std::string name, ParticleLook look);
+  ParticleEmitter(std::string_view name, ParticleLook look);
 
   // Whether a stream and a burst are sent is read as the emitter is switched and while its
   // particles change; the rest of the look, as they are drawn.

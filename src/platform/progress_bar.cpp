@@ -7,9 +7,9 @@
 
 namespace murk {
 
-ProgressBar::ProgressBar(std::string name, std::string trough, std::string fill, double width,
+ProgressBar::ProgressBar(std::string_view name, std::string trough, std::string fill, double width,
                          double height, double slice_margin)
-    : Element(std::move(name)),
+    : Element(name),
       trough_(std::move(trough)),
       fill_(std::move(fill)),
       slice_margin_(slice_margin) {

@@ -13,8 +13,8 @@ class Label;
 // value exceeds the maximum.
 class ProgressBar : public Element {
  public:
-  ProgressBar(std::string name, std::string trough, std::string fill, double width, double height,
-              double slice_margin);
+  ProgressBar(std::string_view name, std::string trough, std::string fill, double width,
+              double height, double slice_margin);
 
   double width() const { return size.x; }
   void set_width(double width) { size.x = width; }

@@ -4,8 +4,9 @@
 
 namespace murk {
 
-SoundPlayer::SoundPlayer(std::string name, Audio& audio, std::string stream, SoundChannel channel)
-    : Element(std::move(name)), audio_(audio), voice_(audio.open_voice(channel)) {
+SoundPlayer::SoundPlayer(std::string_view name, Audio& audio, std::string stream,
+                         SoundChannel channel)
+    : Element(name), audio_(audio), voice_(audio.open_voice(channel)) {
   // A sound started during a frame, before the frame's walk came to it, keeps time from the
   // next one.
   moves_by_itself();

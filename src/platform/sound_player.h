@@ -12,7 +12,7 @@ namespace murk {
 // keeps no time: the frame's walk passes it by until it plays.
 class SoundPlayer : public Element {
  public:
-  SoundPlayer(std::string name, Audio& audio, std::string stream = {},
+  SoundPlayer(std::string_view name, Audio& audio, std::string stream = {},
               SoundChannel channel = SoundChannel::EFFECTS);
 
   const std::string& stream() const { return stream_; }

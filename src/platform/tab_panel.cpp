@@ -2,8 +2,8 @@
 
 namespace murk {
 
-TabPanel::TabPanel(std::string name, Button& first_tab, Button& second_tab)
-    : Element(std::move(name)), tabs_{&first_tab, &second_tab} {
+TabPanel::TabPanel(std::string_view name, Button& first_tab, Button& second_tab)
+    : Element(name), tabs_{&first_tab, &second_tab} {
   pass_through = true;
   for (int i = 0; i < 2; ++i) {
     pages_[i] = &add<Element>(i == 0 ? "FirstPage" : "SecondPage");

@@ -10,7 +10,7 @@ namespace murk {
 // shown. Paths look through the pages, so a row is named from the panel's owner.
 class TabPanel : public Element {
  public:
-  TabPanel(std::string name, Button& first_tab, Button& second_tab);
+  TabPanel(std::string_view name, Button& first_tab, Button& second_tab);
 
   Element& page(int index) { return *pages_[index]; }
   int current() const { return current_; }

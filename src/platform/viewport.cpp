@@ -2,7 +2,7 @@
 
 namespace murk {
 
-Viewport::Viewport(std::string name, Vec2 viewport_size) : Element(std::move(name)) {
+Viewport::Viewport(std::string_view name, Vec2 viewport_size) : Element(name) {
   size = viewport_size;
   camera_ = &add<Camera>("Camera");
 }

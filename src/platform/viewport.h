@@ -6,7 +6,7 @@ namespace murk {
 // A 2D camera: its offset shifts the picture of the viewport that holds it.
 class Camera : public Element {
  public:
-  explicit Camera(std::string name) : Element(std::move(name)) {}
+  explicit Camera(std::string_view name) : Element(name) {}
   Vec2 offset;
 };
 
@@ -14,7 +14,7 @@ class Camera : public Element {
 // camera, if it has one.
 class Viewport : public Element {
  public:
-  Viewport(std::string name, Vec2 size);
+  Viewport(std::string_view name, Vec2 size);
   Camera& camera() { return *camera_; }
 
  protected:

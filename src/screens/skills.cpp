@@ -86,7 +86,7 @@ Skills::Skills(Audio& audio, std::function<void()> refresh_main)
     const int place = skill % SkillTable::ACTIVE_COUNT;
     ui::PointRow& row = rows_[skill];
     row = ui::point_row(tabs_->page(is_active(skill) ? 0 : 1), SKILL_ROWS[skill].path,
-                        std::string(SkillTable::skill_name[skill]),
+                        SkillTable::skill_name[skill],
                         {layout::ROW_X, layout::FIRST_ROW + place * layout::ROW_STEP,
                          layout::ROW_WIDTH, layout::ROW_HEIGHT});
     row.increase->pressed.connect([this, skill] { increase_skill(skill); });
