@@ -167,12 +167,11 @@ Animator::Claim* Animator::claim_on(const Node& leaf) {
 void Animator::lose(Run& run, const Node& leaf) {
   const Element* element = leaf.element;
   const Property property = leaf.property;
-  auto same_property = [element, property](Node& node) {
+  for (Node& node : run.root.nodes_) {
     if (node.kind == Step::Kind::PROPERTY && node.element == element && node.property == property) {
       node.lost = true;
     }
-  };
-  std::ranges::for_each(run.root.nodes_, same_property);
+  }
 }
 
 void Animator::begin_property(Run& run, Node& leaf) {
