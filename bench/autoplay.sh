@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # The speed of autoplay on one core: whole runs a second of the sensible player and of the
 # random presser, each played RUNS runs at a time, REPEAT times in turn; the table gives the
-# median of each figure. A run of the sensible player goes down 25 levels on average, so its
-# levels a second, divided by 50, are the 50-level runs a second it would play.
+# median of each figure. Two figures stand for whole 50-level runs a second:
+# - "won 50-level runs/s": the runs the sensible player wins go down all 50 levels; each is
+#   timed from the end of the run before it (death screen, start over and start-up included)
+#   to its victory, and this is the wins divided by the seconds they took;
+# - "levels/s / 50": every level played, as if each run went down all 50. A run of the
+#   sensible player goes down 25 levels on average, so this charges a 50-level run two
+#   start-ups and the dying of the runs that end early: it is the stricter of the two.
 #
 #   bench/autoplay.sh                  # RUNS=2000 REPEAT=5
 #   RUNS=500 REPEAT=3 bench/autoplay.sh
@@ -25,24 +30,28 @@ for round in $(seq "$repeat"); do
   done
 done
 
-# One figure of every round of a policy, as: runs/s levels/s presses/s frames/s.
+# One figure of every round of a policy, as:
+# runs/s levels/s levels/s/50 won-runs/s presses/s frames/s (won runs/s 0 without a win).
 rates() {
   for file in "$results/$1".*; do
     awk -v runs="$(field runs "$file")" -v wall="$(field wall_seconds "$file")" \
         -v turns="$(field turns_per_run "$file")" -v presses="$(field presses "$file")" \
-        -v frames="$(field frames "$file")" \
-        'BEGIN { printf "%.0f %.0f %.0f %.0f\n", runs / wall, runs * turns / wall, presses / wall, frames / wall }'
+        -v frames="$(field frames "$file")" -v wins="$(field wins "$file")" \
+        -v won_wall="$(field won_wall_seconds "$file")" \
+        'BEGIN { printf "%.0f %.0f %.0f %.0f %.0f %.0f\n", runs / wall, runs * turns / wall,
+                 runs * turns / wall / 50, (wins > 0 ? wins / won_wall : 0), presses / wall, frames / wall }'
   done
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 echo "autoplay speed, $(date +%Y-%m-%d), $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)," \
   "one core; medians of $repeat rounds of $runs runs"
-printf '%-8s %10s %10s %14s %12s %12s\n' policy "runs/s" "levels/s" "50-level runs/s" "presses/s" "frames/s"
+row='%-8s %8s %9s %14s %20s %10s %10s\n'
+printf "$row" policy "runs/s" "levels/s" "levels/s / 50" "won 50-level runs/s" "presses/s" "frames/s"
 for policy in player random; do
   rates "$policy" > "$results/$policy.rates"
   col() { awk -v c="$1" '{ print $c }' "$results/$policy.rates" | median; }
-  levels=$(col 2)
-  printf '%-8s %10s %10s %14s %12s %12s\n' "$policy" "$(col 1)" "$levels" \
-    "$(awk -v l="$levels" 'BEGIN { printf "%.0f", l / 50 }')" "$(col 3)" "$(col 4)"
+  won=$(col 4)
+  [ "$won" = 0 ] && won=-
+  printf "$row" "$policy" "$(col 1)" "$(col 2)" "$(col 3)" "$won" "$(col 5)" "$(col 6)"
 done

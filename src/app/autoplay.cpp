@@ -40,6 +40,10 @@ void json_list(std::ostream& out, const char* key, const Numbers& numbers) {
   out << ']';
 }
 
+double seconds_since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 double median(std::vector<int> values) {
   if (values.empty()) return 0.0;
   std::sort(values.begin(), values.end());
@@ -98,6 +102,7 @@ bool Autoplay::play(int runs) {
   take_build();
 
   const auto started = std::chrono::steady_clock::now();
+  last_run_ended_ = started;
   // One step's record, written over at every step in the room it has.
   PlayStep done;
   while (tally_.runs < runs) {
@@ -109,7 +114,7 @@ bool Autoplay::play(int runs) {
     }
   }
   tally_.turns = Global.total_turns - 1;
-  tally_.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  tally_.wall_seconds = seconds_since(started);
   return true;
 }
 
@@ -164,6 +169,7 @@ void Autoplay::count_run_ends(const PlayStep& step, int level_before, bool dead_
   if (run_over_) return;
   if (checks_->won()) {
     ++tally_.wins;
+    tally_.won_wall_seconds += seconds_since(last_run_ended_);
     tally_.won_turns.push_back(Global.total_turns - turns_before_win_);
     turns_before_win_ = Global.total_turns - 1;
     end_run();
@@ -175,6 +181,7 @@ void Autoplay::count_run_ends(const PlayStep& step, int level_before, bool dead_
 
 void Autoplay::end_run() {
   run_over_ = true;
+  last_run_ended_ = std::chrono::steady_clock::now();
   ++tally_.runs;
 }
 
@@ -240,7 +247,8 @@ void Autoplay::report(std::ostream& out) const {
   out << ",\"turns_per_run\":" << number_text(t.turns / runs)
       << ",\"presses_per_run\":" << number_text(static_cast<double>(t.presses) / runs)
       << ",\"start_overs\":" << t.start_overs << ",\"game_seconds\":" << number_text(t.game_seconds)
-      << ",\"wall_seconds\":" << number_text(t.wall_seconds) << ",\"presses\":" << t.presses
+      << ",\"wall_seconds\":" << number_text(t.wall_seconds)
+      << ",\"won_wall_seconds\":" << number_text(t.won_wall_seconds) << ",\"presses\":" << t.presses
       << ",\"frames\":" << t.frames << ",\"won_turns_median\":" << number_text(median(t.won_turns))
       << "}\n";
 }

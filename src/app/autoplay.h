@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstddef>
 #include <iosfwd>
@@ -43,6 +44,9 @@ struct AutoplayTally {
   std::int64_t frames = 0;
   double game_seconds = 0.0;
   double wall_seconds = 0.0;
+  // Of the won runs alone, each from the end of the run before it (its death screen, the
+  // start over and the start-up included) to its victory: what a whole 50-level run costs.
+  double won_wall_seconds = 0.0;
   int turns = 0;                // descents, over all runs
   std::vector<int> won_turns;  // "Won in N turns" of each win, counted from the win before
 };
@@ -94,7 +98,8 @@ class Autoplay {
   AutoplayTally tally_;
   bool run_over_ = false;
   int turns_before_win_ = 0;
-  double run_began_ = 0.0;
+  double run_began_ = 0.0;  // game time
+  std::chrono::steady_clock::time_point last_run_ended_;  // or the start of play
   // The last steps, each written over in turn once there are enough, `oldest_` the place of
   // the oldest.
   std::vector<Remembered> last_steps_;

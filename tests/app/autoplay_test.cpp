@@ -12,9 +12,9 @@ namespace {
 
 using AutoplayCommand = GameTest;
 
-// The report without its one figure of the machine, the wall-clock seconds.
+// The report without its figures of the machine, the wall-clock seconds.
 std::string without_wall_time(const std::string& report) {
-  return std::regex_replace(report, std::regex("\"wall_seconds\":[0-9.e+-]+,"), "");
+  return std::regex_replace(report, std::regex("\"(won_)?wall_seconds\":[0-9.e+-]+,"), "");
 }
 
 // The numbers of a list in the report.
@@ -72,7 +72,8 @@ TEST_F(AutoplayCommand, EveryRunEndsInAWinADeathOrAStartOver) {
     EXPECT_EQ(number(report, "wins") + sum(by_level) + number(report, "start_overs"),
               number(report, "runs"))
         << report;
-    for (const char* key : {"turns_per_run", "presses_per_run", "game_seconds", "wall_seconds"}) {
+    for (const char* key : {"turns_per_run", "presses_per_run", "game_seconds", "wall_seconds",
+                            "won_wall_seconds"}) {
       EXPECT_NE(report.find(std::string("\"") + key + "\":"), std::string::npos) << key;
     }
   }
