@@ -8,6 +8,8 @@
 # - "levels/s / 50": every level played, as if each run went down all 50. A run of the
 #   sensible player goes down 25 levels on average, so this charges a 50-level run two
 #   start-ups and the dying of the runs that end early: it is the stricter of the two.
+# Both builds play, in turn round by round, so that they meet the machine alike: `default`
+# and `trained`, the driver optimised by profile feedback (scripts/build-trained.sh).
 #
 #   bench/autoplay.sh                  # RUNS=2000 REPEAT=5
 #   RUNS=500 REPEAT=3 bench/autoplay.sh
@@ -20,13 +22,17 @@ repeat=${REPEAT:-5}
 cd "$root"
 cmake --preset default > /dev/null
 cmake --build --preset default -j"$(nproc)" --target murkholm-driver > /dev/null
+scripts/build-trained.sh > /dev/null
+builds="default trained"
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 field() { sed -n "s/.*\"$1\":\\([0-9.]*\\).*/\\1/p" "$2"; }
 for round in $(seq "$repeat"); do
   for policy in player random; do
-    echo "autoplay $runs $round $policy" | build/default/murkholm-driver > "$results/$policy.$round"
+    for build in $builds; do
+      echo "autoplay $runs $round $policy" | "build/$build/murkholm-driver" > "$results/$build-$policy.$round"
+    done
   done
 done
 
@@ -46,12 +52,14 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 echo "autoplay speed, $(date +%Y-%m-%d), $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)," \
   "one core; medians of $repeat rounds of $runs runs"
-row='%-8s %8s %9s %14s %20s %10s %10s\n'
-printf "$row" policy "runs/s" "levels/s" "levels/s / 50" "won 50-level runs/s" "presses/s" "frames/s"
-for policy in player random; do
-  rates "$policy" > "$results/$policy.rates"
-  col() { awk -v c="$1" '{ print $c }' "$results/$policy.rates" | median; }
-  won=$(col 4)
-  [ "$won" = 0 ] && won=-
-  printf "$row" "$policy" "$(col 1)" "$(col 2)" "$(col 3)" "$won" "$(col 5)" "$(col 6)"
+row='%-8s %-8s %8s %9s %14s %20s %10s %10s\n'
+printf "$row" build policy "runs/s" "levels/s" "levels/s / 50" "won 50-level runs/s" "presses/s" "frames/s"
+for build in $builds; do
+  for policy in player random; do
+    rates "$build-$policy" > "$results/$build-$policy.rates"
+    col() { awk -v c="$1" '{ print $c }' "$results/$build-$policy.rates" | median; }
+    won=$(col 4)
+    [ "$won" = 0 ] && won=-
+    printf "$row" "$build" "$policy" "$(col 1)" "$(col 2)" "$(col 3)" "$won" "$(col 5)" "$(col 6)"
+  done
 done
