@@ -38,6 +38,12 @@ int number(const std::string& report, const std::string& key) {
   return std::stoi(found[1]);
 }
 
+double seconds(const std::string& report, const std::string& key) {
+  std::smatch found;
+  EXPECT_TRUE(std::regex_search(report, found, std::regex("\"" + key + "\":([0-9.]+)")));
+  return std::stod(found[1]);
+}
+
 int sum(const std::vector<int>& numbers) {
   int total = 0;
   for (int n : numbers) total += n;
@@ -76,6 +82,10 @@ TEST_F(AutoplayCommand, EveryRunEndsInAWinADeathOrAStartOver) {
                             "won_wall_seconds"}) {
       EXPECT_NE(report.find(std::string("\"") + key + "\":"), std::string::npos) << key;
     }
+    // The won runs' seconds are a share of the whole, and there are some only with a win.
+    const double won = seconds(report, "won_wall_seconds");
+    EXPECT_LE(won, seconds(report, "wall_seconds"));
+    EXPECT_EQ(won > 0.0, number(report, "wins") > 0) << report;
   }
 }
 
