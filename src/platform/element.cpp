@@ -40,7 +40,7 @@ void Element::adopt(std::unique_ptr<Element> child) {
   children_.push_back(std::move(child));
   if (movers > 0) add_movers(movers);
   if (pointer_targets > 0) {
-    pointer_children_.push_back(children_.back().get());
+    append_pointer_child(*children_.back());
     add_pointer_targets(pointer_targets);
   }
 }
@@ -53,10 +53,20 @@ void Element::add_pointer_targets(int count) {
   }
 }
 
+void Element::append_pointer_child(Element& child) {
+  child.next_pointer_sibling_ = nullptr;
+  if (last_pointer_child_) {
+    last_pointer_child_->next_pointer_sibling_ = &child;
+  } else {
+    first_pointer_child_ = &child;
+  }
+  last_pointer_child_ = &child;
+}
+
 void Element::list_pointer_children() {
-  pointer_children_.clear();
+  first_pointer_child_ = last_pointer_child_ = nullptr;
   for (const auto& child : children_) {
-    if (child->holds_pointer_targets()) pointer_children_.push_back(child.get());
+    if (child->holds_pointer_targets()) append_pointer_child(*child);
   }
 }
 

@@ -72,7 +72,7 @@ class Element {
   // Whether this subtree, itself included, holds a button or an element that has been a modal
   // layer: what a pointer can meet lies only in such subtrees.
   bool holds_pointer_targets() const { return pointer_targets_ > 0; }
-  bool has_pointer_children() const { return !pointer_children_.empty(); }
+  bool has_pointer_children() const { return first_pointer_child_ != nullptr; }
 
   bool shown = true;
   Vec2 position;
@@ -159,7 +159,9 @@ class Element {
   template <class Visit>
   void each_pointer_child_in_drawing_order(Visit visit) {
     if (children_in_z_order()) {
-      for (Element* child : pointer_children_) visit(*child);
+      for (Element* child = first_pointer_child_; child; child = child->next_pointer_sibling_) {
+        visit(*child);
+      }
       return;
     }
     each_child_in_drawing_order([&visit](Element& child) {
@@ -211,6 +213,7 @@ class Element {
   // A named animation that starts to play puts its element into the walk.
   friend class ClipPlayer;
   void add_movers(int count);
+  void append_pointer_child(Element& child);
   void list_pointer_children();
   bool children_in_z_order() const { return children_in_z_order_; }
   void check_children_z_order();
@@ -251,7 +254,12 @@ class Element {
   // animations: listing them skips a subtree without any.
   int movers_ = 0;
   int pointer_targets_ = 0;  // buttons and modal layers of this subtree, itself included
-  std::vector<Element*> pointer_children_;  // the children that hold some, as they were added
+  // The children that hold some, as they were added: a list threaded through the children
+  // themselves, so that building a screen grows no list of them in every element that holds
+  // a button.
+  Element* first_pointer_child_ = nullptr;
+  Element* last_pointer_child_ = nullptr;
+  Element* next_pointer_sibling_ = nullptr;
   mutable std::unique_ptr<Walk> walk_;
 };
 
