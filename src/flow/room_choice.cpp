@@ -1,5 +1,6 @@
 #include "flow/room_choice.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,10 @@ constexpr double GAP = 60;
 constexpr double LEFT = 960 - (3 * WIDTH + 2 * GAP) / 2;
 constexpr Rect PICTURE{30, 50, 300, 300};
 constexpr Rect CAPTION{20, 372, 320, 60};
+
+constexpr Rect card_area(int index) {
+  return {LEFT + index * (WIDTH + GAP), TOP, WIDTH, HEIGHT};
+}
 
 // What an offer card calls its room; an enemy offer names its enemy.
 constexpr std::array<const char*, RoomTable::COUNT> ROOM_CAPTION{
@@ -39,23 +44,34 @@ const std::shared_ptr<const Clip>& chosen_clip() {
   return CHOSEN;
 }
 
-Clip passed_over_clip(const Button& card) {
-  const double y = card.position.y;
-  return ui::clip(CHOICE_SECONDS, false, {
+// The cards stand in one row, so they all sink alike.
+const std::shared_ptr<const Clip>& passed_over_clip() {
+  static const auto PASSED_OVER = ui::shared_clip(CHOICE_SECONDS, false, {
       {Property::SCALE_X, {{0.0, 1.0}, {CHOICE_SECONDS, PASSED_OVER_SCALE}}},
       {Property::SCALE_Y, {{0.0, 1.0}, {CHOICE_SECONDS, PASSED_OVER_SCALE}}},
-      {Property::Y, {{0.0, y}, {CHOICE_SECONDS, y + PASSED_OVER_SINK}}},
+      {Property::Y, {{0.0, TOP}, {CHOICE_SECONDS, TOP + PASSED_OVER_SINK}}},
       {Property::OPACITY, {{0.0, 1.0}, {0.6, 0.0}}}});
+  return PASSED_OVER;
 }
 
 // The resting look of an offer card, to which every new level puts it back.
-Clip reset_clip(const Button& card) {
-  return ui::clip(0.0, false, {
+std::shared_ptr<const Clip> make_reset_clip(int index) {
+  const Rect area = card_area(index);
+  return ui::shared_clip(0.0, false, {
       {Property::SCALE_X, {{0.0, 1.0}}},
       {Property::SCALE_Y, {{0.0, 1.0}}},
       {Property::OPACITY, {{0.0, 1.0}}},
-      {Property::X, {{0.0, card.position.x}}},
-      {Property::Y, {{0.0, card.position.y}}}});
+      {Property::X, {{0.0, area.x}}},
+      {Property::Y, {{0.0, area.y}}}});
+}
+
+const std::shared_ptr<const Clip>& reset_clip(int index) {
+  static const auto RESET = [] {
+    std::array<std::shared_ptr<const Clip>, RoomChoice::OFFERS> made;
+    for (int i = 0; i < RoomChoice::OFFERS; ++i) made[i] = make_reset_clip(i);
+    return made;
+  }();
+  return RESET[index];
 }
 }  // namespace layout
 
@@ -88,16 +104,14 @@ RoomChoice::RoomChoice(Audio& audio, Random& random, World& world,
 }
 
 void RoomChoice::build_card(int index) {
-  Button& card = ui::card(*this, "Room" + std::to_string(index + 1),
-                          {layout::LEFT + index * (layout::WIDTH + layout::GAP), layout::TOP,
-                           layout::WIDTH, layout::HEIGHT});
+  Button& card = ui::card(*this, "Room" + std::to_string(index + 1), layout::card_area(index));
   card.pivot = {layout::WIDTH / 2, layout::HEIGHT / 2};
   card.face_area = layout::PICTURE;
   captions_[index] = &ui::label(card, "Caption", "", layout::CAPTION, ui::HEADING * 0.9,
                                 Align::CENTER, ui::GOLD, true);
   card.clips().add("fade_in", layout::chosen_clip());
-  card.clips().add("fade_out", layout::passed_over_clip(card));
-  card.clips().add("RESET", layout::reset_clip(card));
+  card.clips().add("fade_out", layout::passed_over_clip());
+  card.clips().add("RESET", layout::reset_clip(index));
   card.pressed.connect([this, index] { choose(index); });
   offers_[index] = &card;
 }

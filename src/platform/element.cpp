@@ -26,21 +26,27 @@ struct Element::Walk {
 };
 
 Element::Element(std::string_view name) : name_(name) {}
-Element::~Element() = default;
+Element::~Element() {
+  // First to last, one at a time: left to the pointers that own them, the children of a long
+  // row would be unwound as deeply as the row is long.
+  while (first_child_) first_child_ = std::move(first_child_->next_sibling_);
+}
 
 void Element::adopt(std::unique_ptr<Element> child) {
   child->parent_ = this;
   const int movers = child->movers_;
   const int pointer_targets = child->pointer_targets_;
-  if (children_.empty()) {
-    children_.reserve(FIRST_CHILDREN_ROOM);
-  } else if (child->z_ < children_.back()->z_) {
-    children_in_z_order_ = false;
+  Element& added = *child;
+  if (last_child_) {
+    if (added.z_ < last_child_->z_) children_in_z_order_ = false;
+    last_child_->next_sibling_ = std::move(child);
+  } else {
+    first_child_ = std::move(child);
   }
-  children_.push_back(std::move(child));
+  last_child_ = &added;
   if (movers > 0) add_movers(movers);
   if (pointer_targets > 0) {
-    pointer_children_.push_back(children_.back().get());
+    append_pointer_child(added);
     add_pointer_targets(pointer_targets);
   }
 }
@@ -53,10 +59,20 @@ void Element::add_pointer_targets(int count) {
   }
 }
 
+void Element::append_pointer_child(Element& child) {
+  child.next_pointer_sibling_ = nullptr;
+  if (last_pointer_child_) {
+    last_pointer_child_->next_pointer_sibling_ = &child;
+  } else {
+    first_pointer_child_ = &child;
+  }
+  last_pointer_child_ = &child;
+}
+
 void Element::list_pointer_children() {
-  pointer_children_.clear();
-  for (const auto& child : children_) {
-    if (child->holds_pointer_targets()) pointer_children_.push_back(child.get());
+  first_pointer_child_ = last_pointer_child_ = nullptr;
+  for (const auto& child : children()) {
+    if (child->holds_pointer_targets()) append_pointer_child(*child);
   }
 }
 
@@ -81,10 +97,10 @@ void Element::add_movers(int count) {
 }
 
 Element* Element::find_child(std::string_view name) {
-  for (auto& child : children_) {
+  for (auto& child : children()) {
     if (child->name_ == name) return child.get();
   }
-  for (auto& child : children_) {
+  for (auto& child : children()) {
     if (!child->pass_through) continue;
     if (Element* found = child->find_child(name)) return found;
   }
@@ -213,7 +229,7 @@ void Element::list_movers(Walk& walk, std::uint32_t& numbered) const {
     self.in_awake_walk_ = wants_walk();
     if (in_awake_walk_) walk.awake.push_back(&self);
   }
-  for (const auto& child : children_) {
+  for (const auto& child : children()) {
     if (child->movers_ > 0) child->list_movers(walk, numbered);
   }
 }
@@ -306,13 +322,17 @@ void Element::set_z(int z) {
 }
 
 void Element::check_children_z_order() {
-  children_in_z_order_ = std::is_sorted(children_.begin(), children_.end(),
-                                        [](const auto& a, const auto& b) { return a->z_ < b->z_; });
+  children_in_z_order_ = true;
+  const Element* before = nullptr;
+  for (const auto& child : children()) {
+    if (before && child->z_ < before->z_) children_in_z_order_ = false;
+    before = child.get();
+  }
 }
 
 int Element::lowest_child_z() const {
-  int lowest = children_.front()->z_;
-  for (const auto& child : children_) lowest = std::min(lowest, child->z_);
+  int lowest = first_child_->z_;
+  for (const auto& child : children()) lowest = std::min(lowest, child->z_);
   return lowest;
 }
 
