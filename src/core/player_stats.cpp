@@ -149,19 +149,10 @@ void PlayerStats::show_crit_chance(int chance) { crit_.show(chance); }
 PlayerStats::Figure::Figure(Label& label, std::string_view before, std::string_view after)
     : label_(&label), before_(before), after_(after) {}
 
-void PlayerStats::Figure::show(int number) {
-  if (changes_to({number, 0})) write_text(label_->text, {before_, number, after_});
-}
+void PlayerStats::Figure::write(int number) { write_text(label_->text, {before_, number, after_}); }
 
-void PlayerStats::Figure::show_item(int ore, int item, std::string_view ore_name,
-                                    std::string_view item_name) {
-  if (changes_to({ore, item})) write_text(label_->text, {ore_name, " ", item_name});
-}
-
-bool PlayerStats::Figure::changes_to(std::pair<int, int> figures) {
-  if (shown_ == figures) return false;
-  shown_ = figures;
-  return true;
+void PlayerStats::Figure::write_item(std::string_view ore_name, std::string_view item_name) {
+  write_text(label_->text, {ore_name, " ", item_name});
 }
 
 }  // namespace murk

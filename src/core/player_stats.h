@@ -44,13 +44,24 @@ class PlayerStats : public Element {
     explicit Figure(Label& label, std::string_view before = {}, std::string_view after = {});
     Label& label() const { return *label_; }
     // Writes `number` between the words, unless the text shows it already.
-    void show(int number);
+    void show(int number) {
+      if (changes_to({number, 0})) write(number);
+    }
     // Writes an ore's name and an item's, unless the text shows them already: `ore` and
     // `item` are the kinds the names belong to.
-    void show_item(int ore, int item, std::string_view ore_name, std::string_view item_name);
+    void show_item(int ore, int item, std::string_view ore_name, std::string_view item_name) {
+      if (changes_to({ore, item})) write_item(ore_name, item_name);
+    }
 
    private:
-    bool changes_to(std::pair<int, int> figures);
+    // Kept in the header with the checks above: most calls end at the check.
+    bool changes_to(std::pair<int, int> figures) {
+      if (shown_ == figures) return false;
+      shown_ = figures;
+      return true;
+    }
+    void write(int number);
+    void write_item(std::string_view ore_name, std::string_view item_name);
     Label* label_ = nullptr;
     std::string_view before_;
     std::string_view after_;

@@ -215,11 +215,14 @@ void show_points(ProgressBar& bar, int current, int maximum) {
 }
 
 void redraw_points_bar(ProgressBar& bar, int current, int maximum) {
-  const double width = BAR_PIXELS_PER_POINT * maximum;
-  bar.set_width(width);
-  bar_text(bar).size.x = width;
   bar.max = maximum;
   show_points(bar, current, maximum);
+  // The stats refresh redraws the bars many times a level, and their maximum seldom changes:
+  // only this sizes them, so a bar as wide as before has its text and effects as wide too.
+  const double width = BAR_PIXELS_PER_POINT * maximum;
+  if (bar.width() == width) return;
+  bar.set_width(width);
+  bar_text(bar).size.x = width;
   for (const auto& child : bar.children()) {
     if (ParticleEmitter* effect = child->as_emitter()) effect->look.area.w = width;
   }

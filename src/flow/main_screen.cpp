@@ -87,10 +87,11 @@ void Main::build() {
     const double rate = services_.frame_rate.per_second();
     if (rate == rate_seen_) return;
     rate_seen_ = rate;
-    const long fps = std::lround(rate);
+    // A rate is at most the frames of a second: it fits an int.
+    const int fps = static_cast<int>(std::lround(rate));
     if (fps == fps_shown_) return;
     fps_shown_ = fps;
-    fps_label_->text = "FPS: " + std::to_string(fps);
+    write_text(fps_label_->text, {"FPS: ", fps});
   });
   world_.every_frame.push_back([this](double) {
     key_map_.caption_buttons(services_.host.keyboard_in_use());

@@ -171,7 +171,7 @@ class Main final : public Screen {
   std::optional<std::pair<int, int>> level_label_shows_;  // the region and level it shows
   Label* fps_label_ = nullptr;
   double rate_seen_ = 0.0;  // the measured rate at the last frame
-  long fps_shown_ = 0;      // the rate its text shows, "FPS: 0" as built
+  int fps_shown_ = 0;       // the rate its text shows, "FPS: 0" as built
   Button* menu_button_ = nullptr;
   MenuPanel* menu_panel_ = nullptr;
   Button* view_skills_ = nullptr;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/coroutine.h"
+#include "platform/frame_pool.h"
 
 namespace murk {
 
@@ -20,6 +21,10 @@ class Task {
     promise_type(const promise_type&) = delete;
     promise_type& operator=(const promise_type&) = delete;
     ~promise_type() { --frames_alive_; }
+    static void* operator new(std::size_t size) { return flow_frames().take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      flow_frames().give_back(frame, size);
+    }
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
     std::suspend_never initial_suspend() noexcept { return {}; }
     auto final_suspend() noexcept { return Finish{}; }

@@ -11,23 +11,25 @@ namespace murk {
 // written in decimal.
 class TextPart {
  public:
-  TextPart(std::string_view words) : words_(words) {}
-  TextPart(const char* words) : words_(words) {}
-  TextPart(const std::string& words) : words_(words) {}
+  TextPart(std::string_view words) : data_(words.data()), size_(words.size()) {}
+  TextPart(const char* words) : TextPart(std::string_view(words)) {}
+  TextPart(const std::string& words) : TextPart(std::string_view(words)) {}
   TextPart(int number)
-      : figures_length_(static_cast<std::size_t>(
+      : data_(figures_),
+        size_(static_cast<std::size_t>(
             std::to_chars(figures_, figures_ + sizeof figures_, number).ptr - figures_)) {}
   // A character would pass for its code: write it as words ("/").
   TextPart(char) = delete;
+  // A number's piece views its own figures: a copy would view the original's.
+  TextPart(const TextPart&) = delete;
+  TextPart& operator=(const TextPart&) = delete;
 
-  std::string_view view() const {
-    return figures_length_ > 0 ? std::string_view(figures_, figures_length_) : words_;
-  }
+  std::string_view view() const { return {data_, size_}; }
 
  private:
-  std::string_view words_;
+  const char* data_;
+  std::size_t size_;
   char figures_[12];  // every digit of an int and its sign
-  std::size_t figures_length_ = 0;
 };
 
 // Writes the pieces one after another over `text`, in the room it has: a text written anew

@@ -35,6 +35,8 @@ void WaitList::take_all_from(WaitList& other) {
 }
 
 void WaitList::wake_all() {
+  // Most occurrences find nobody waiting.
+  if (empty()) return;
   WaitList waking;
   waking.take_all_from(*this);
   while (!waking.empty()) waking.pop_front()->flow.resume();
