@@ -7,6 +7,9 @@ namespace murk {
 
 namespace {
 
+void collect_children_targets(Element& element, const Transform& own,
+                              std::vector<PointerTarget>& targets);
+
 // Everything the pointer can meet on a shown element placed by `own`, the element included,
 // in drawing order: a later one is drawn over an earlier one. Each element is placed from its
 // parent's placing, as drawing places it.
@@ -16,7 +19,13 @@ void collect_targets(Element& element, const Transform& own, std::vector<Pointer
   if (Button* button = element.as_button(); button && button->enabled) {
     targets.push_back({button, area});
   }
-  if (!element.has_pointer_children()) return;
+  if (element.has_pointer_children()) collect_children_targets(element, own, targets);
+}
+
+// Most of what the pointer meets is a button with nothing inside it to meet: each child is
+// looked at within this loop, so that only a child with more inside it costs a call.
+[[gnu::flatten]] void collect_children_targets(Element& element, const Transform& own,
+                                               std::vector<PointerTarget>& targets) {
   const Transform inner = element.child_transform(own);
   element.each_pointer_child_in_drawing_order([&inner, &targets](Element& child) {
     if (child.shown) collect_targets(child, child.local_transform().then(inner), targets);
