@@ -70,6 +70,7 @@ class RunChecks {
   std::optional<std::string> check_descents(const PlayStep& step);
   std::optional<std::string> check_region(double now);
   std::optional<std::string> check_way_on(double now, ReachableButtons& reachable);
+  bool way_on_reachable(ReachableButtons& reachable);
 
   Driver& driver_;
   int level_ = 1;
@@ -77,7 +78,14 @@ class RunChecks {
   int deaths_ = 0;
   std::vector<Descent> descents_;  // still in their banner
   double last_way_on_ = 0.0;  // when a button that moves the run on was last seen
-  std::vector<const Button*> ways_on_;  // of the current build
+  // The ways on of the current build, by the screen or panel each lies in: while that is
+  // hidden, none of its ways on can be pressed.
+  struct Panel {
+    const Element* panel;
+    std::vector<const Button*> ways_on;
+  };
+  std::vector<Panel> ways_on_;
+  std::vector<const Button*> pressable_ways_on_;  // at the last look, in room kept from look to look
   const Button* victory_quit_ = nullptr;
   const Label* victory_title_ = nullptr;
 };
