@@ -99,7 +99,7 @@ std::optional<std::string> RunChecks::after(const PlayStep& step, ReachableButto
 std::optional<std::string> RunChecks::check_new_run(const PlayStep& step) const {
   if (!step.pressed) return "the main screen was rebuilt in a frame, with no press";
   if (step.pressed_path != "Death/Continue" && step.pressed_path != "MenuPanel/StartOver") {
-    return "a press of " + step.pressed_path + " started a new run";
+    return "a press of " + std::string(step.pressed_path) + " started a new run";
   }
   const World& world = driver_.main().world();
   if (Global.current_level != 1 || Global.current_region != 1 || Player.level != 1 ||

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/pointer_input.h"
@@ -35,7 +36,7 @@ class ReachableButtons {
 // What one step of play did: a press or a frame, and what came of it.
 struct PlayStep {
   const Button* pressed = nullptr;  // nothing for a frame
-  std::string pressed_path;
+  std::string_view pressed_path;    // for as long as the play, or the test, goes on
   bool rebuilt = false;             // the press started a new run
   // Started during the step, as the audio recorded them; they hold until it is asked again.
   std::span<const std::string> sounds;
