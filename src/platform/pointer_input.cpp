@@ -1,6 +1,5 @@
 #include "platform/pointer_input.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace murk {
@@ -43,6 +42,19 @@ void collect_targets_of(Element& root, std::vector<PointerTarget>& targets) {
 
 Vec2 middle(const Rect& area) { return {area.x + area.w / 2, area.y + area.h / 2}; }
 
+// Whether nothing drawn over a target covers its middle, where a press aims. The targets
+// drawn over one are a handful: a plain loop looks through so few quicker than the standard
+// search, which is made for long lists.
+bool on_top_at_middle(std::vector<PointerTarget>::const_iterator target,
+                      std::vector<PointerTarget>::const_iterator end) {
+  const Vec2 aim = middle(target->area);
+  if (!target->area.contains(aim)) return false;
+  for (auto over = target + 1; over != end; ++over) {
+    if (over->area.contains(aim)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Button* PointerInput::topmost_button(Element& root, Vec2 at) {
@@ -58,12 +70,7 @@ void ReachableSearch::run(Element& root, std::vector<Button*>& reachable) {
   reachable.clear();
   const auto end = targets_.end();
   for (auto target = targets_.begin(); target != end; ++target) {
-    if (!target->button) continue;
-    const Vec2 aim = middle(target->area);
-    const auto covers_aim = [aim](const PointerTarget& over) { return over.area.contains(aim); };
-    if (covers_aim(*target) && std::none_of(target + 1, end, covers_aim)) {
-      reachable.push_back(target->button);
-    }
+    if (target->button && on_top_at_middle(target, end)) reachable.push_back(target->button);
   }
 }
 
