@@ -62,10 +62,12 @@ void RunChecks::take_build() {
   Element& root = driver_.main().root();
   ways_on_.clear();
   for (const std::string_view path : WAYS_ON) {
-    const std::string_view panel_name = path.substr(0, path.find('/'));
-    Element& panel = root.at(panel_name);
-    if (ways_on_.empty() || ways_on_.back().panel != &panel) ways_on_.push_back({&panel, {}});
-    ways_on_.back().ways_on.push_back(panel.at(path.substr(panel_name.size() + 1)).as_button());
+    const std::string_view panel = path.substr(0, path.find('/'));
+    if (ways_on_.empty() || ways_on_.back().panel->name() != panel) {
+      ways_on_.push_back({&root.at(panel), {}});
+    }
+    Panel& within = ways_on_.back();
+    within.ways_on.push_back(within.panel->at(path.substr(panel.size() + 1)).as_button());
   }
   victory_quit_ = root.at("Victory/Quit").as_button();
   victory_title_ = dynamic_cast<const Label*>(&root.at("Victory/Title"));

@@ -82,7 +82,7 @@ class RunChecks {
   // The ways on of the current build, by the screen or panel each lies in: while that is
   // hidden, none of its ways on can be pressed.
   struct Panel {
-    const Element* panel;
+    Element* panel;
     std::vector<const Button*> ways_on;
   };
   std::vector<Panel> ways_on_;
