@@ -86,7 +86,7 @@ class RunChecks {
     std::vector<const Button*> ways_on;
   };
   std::vector<Panel> ways_on_;
-  std::vector<const Button*> pressable_ways_on_;  // at the last look, in room kept from look to look
+  std::vector<const Button*> pressable_ways_on_;  // at the last look, in room kept
   const Button* victory_quit_ = nullptr;
   const Label* victory_title_ = nullptr;
 };

@@ -42,9 +42,9 @@ void collect_targets_of(Element& root, std::vector<PointerTarget>& targets) {
 
 Vec2 middle(const Rect& area) { return {area.x + area.w / 2, area.y + area.h / 2}; }
 
-// Whether nothing drawn over a target covers its middle, where a press aims. The targets
-// drawn over one are a handful: a plain loop looks through so few quicker than the standard
-// search, which is made for long lists.
+// Whether a target is on top at its middle, where a press aims: the middle lies in it and in
+// nothing drawn over it. The targets drawn over one are a handful: a plain loop looks through
+// so few quicker than the standard search, which is made for long lists.
 bool on_top_at_middle(std::vector<PointerTarget>::const_iterator target,
                       std::vector<PointerTarget>::const_iterator end) {
   const Vec2 aim = middle(target->area);
