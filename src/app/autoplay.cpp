@@ -85,6 +85,7 @@ Autoplay::Autoplay(Driver& driver, std::uint64_t seed, Policy policy)
 Autoplay::~Autoplay() = default;
 
 void Autoplay::take_build() {
+  paths_.clear();
   death_panel_ = &driver_.main().root().at("Death");
   bot_->new_run(driver_.main());
   run_began_ = driver_.time();
@@ -97,7 +98,8 @@ bool Autoplay::play(int runs) {
   run_over_ = false;
   turns_before_win_ = 0;
   last_steps_.clear();
-  oldest_ = 0;
+  newest_ = 0;
+  pressed_paths_.clear();
   checks_.emplace(driver_);
   take_build();
 
@@ -128,9 +130,8 @@ std::optional<std::string> Autoplay::step(PlayStep& done) {
   Button* choice = bot_->choose(reachable_, due);
   reachable_.step_taken();
   done.pressed = choice;
-  done.pressed_path.clear();
+  done.pressed_path = choice ? path_of(*choice) : std::string_view();
   if (choice) {
-    append_path(*choice, done.pressed_path);
     remember(before, 0, 0.0, done.pressed_path);
     ++tally_.presses;
     outcome = driver_.press_button(*choice);
@@ -185,27 +186,36 @@ void Autoplay::end_run() {
   ++tally_.runs;
 }
 
+std::string_view Autoplay::path_of(const Button& button) {
+  for (const PressedPath& known : paths_) {
+    if (known.button == &button) return known.path;
+  }
+  path_made_.clear();
+  append_path(button, path_made_);
+  auto pressed = pressed_paths_.find(path_made_);
+  if (pressed == pressed_paths_.end()) pressed = pressed_paths_.insert(path_made_).first;
+  paths_.push_back({&button, *pressed});
+  return paths_.back().path;
+}
+
 Autoplay::Remembered& Autoplay::remembered(std::size_t age) {
-  return last_steps_[(oldest_ + last_steps_.size() - 1 - age) % last_steps_.size()];
+  return last_steps_[(newest_ + last_steps_.size() - age) % last_steps_.size()];
 }
 
 void Autoplay::remember(double time, int frames, double seconds, std::string_view press) {
-  if (frames > 0 && !last_steps_.empty() && remembered(0).frames > 0) {
-    remembered(0).frames += 1;
-    remembered(0).seconds += seconds;
+  if (frames > 0 && !last_steps_.empty() && last_steps_[newest_].frames > 0) {
+    last_steps_[newest_].frames += 1;
+    last_steps_[newest_].seconds += seconds;
     return;
   }
   if (last_steps_.size() < STEPS_REMEMBERED) {
     last_steps_.emplace_back();
+    newest_ = last_steps_.size() - 1;
   } else {
-    // The oldest step makes room for the newest: its path's room is used again.
-    oldest_ = (oldest_ + 1) % last_steps_.size();
+    // The newest step takes the place of the oldest.
+    newest_ = (newest_ + 1) % last_steps_.size();
   }
-  Remembered& newest = remembered(0);
-  newest.time = time;
-  newest.frames = frames;
-  newest.seconds = seconds;
-  newest.press.assign(press);
+  last_steps_[newest_] = {time, frames, seconds, press};
 }
 
 std::string_view Autoplay::policy_name() const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "app/driver.h"
@@ -76,12 +77,14 @@ class Autoplay {
   std::optional<std::string> step(PlayStep& done);
   void count_run_ends(const PlayStep& step, int level_before, bool dead_before);
   void end_run();
+  // The path by which the driver names a button of the current build.
+  std::string_view path_of(const Button& button);
   // A press, or a run of frames, as the report of a broken rule tells it.
   struct Remembered {
     double time;
     int frames = 0;
-    double seconds = 0.0;  // of the frames
-    std::string press;     // the button's path, for a press
+    double seconds = 0.0;    // of the frames
+    std::string_view press;  // the button's path, for a press
   };
   // The newest step remembered, or one older by `age` steps.
   Remembered& remembered(std::size_t age);
@@ -100,10 +103,20 @@ class Autoplay {
   int turns_before_win_ = 0;
   double run_began_ = 0.0;  // game time
   std::chrono::steady_clock::time_point last_run_ended_;  // or the start of play
-  // The last steps, each written over in turn once there are enough, `oldest_` the place of
-  // the oldest.
+  // The last steps, each written over in turn once there are enough, `newest_` the place of
+  // the newest.
   std::vector<Remembered> last_steps_;
-  std::size_t oldest_ = 0;
+  std::size_t newest_ = 0;
+  // A path is made at a button's first press in a build (its buttons live as long as it), and
+  // every path pressed is kept for as long as the play, for the steps remembered. A build's
+  // buttons pressed are a few dozen at most, looked through in room kept from build to build.
+  struct PressedPath {
+    const Button* button;
+    std::string_view path;
+  };
+  std::vector<PressedPath> paths_;  // of the current build
+  std::unordered_set<std::string> pressed_paths_;
+  std::string path_made_;  // in room kept from path to path
   std::string error_;
   const Element* death_panel_ = nullptr;  // of the current build
 };

@@ -160,7 +160,12 @@ void PlayerBot::new_run(Main& main) {
 }
 
 bool PlayerBot::can(const Button* button) const {
-  return std::find(reachable_->begin(), reachable_->end(), button) != reachable_->end();
+  // The reachable buttons are a handful, asked about several times a press: a plain loop
+  // looks through so few quicker than the standard search, which is made for long lists.
+  for (const Button* reachable : *reachable_) {
+    if (reachable == button) return true;
+  }
+  return false;
 }
 
 bool PlayerBot::can_any(const Button* const* first, std::size_t count) const {

@@ -61,7 +61,14 @@ RunChecks::RunChecks(Driver& driver) : driver_(driver), last_way_on_(driver.time
 void RunChecks::take_build() {
   Element& root = driver_.main().root();
   ways_on_.clear();
-  for (const char* path : WAYS_ON) ways_on_.push_back(root.at(path).as_button());
+  for (const std::string_view path : WAYS_ON) {
+    const std::string_view panel = path.substr(0, path.find('/'));
+    if (ways_on_.empty() || ways_on_.back().panel->name() != panel) {
+      ways_on_.push_back({&root.at(panel), {}});
+    }
+    Panel& within = ways_on_.back();
+    within.ways_on.push_back(within.panel->at(path.substr(panel.size() + 1)).as_button());
+  }
   victory_quit_ = root.at("Victory/Quit").as_button();
   victory_title_ = dynamic_cast<const Label*>(&root.at("Victory/Title"));
   level_ = Global.current_level;
@@ -94,7 +101,7 @@ std::optional<std::string> RunChecks::after(const PlayStep& step, ReachableButto
 std::optional<std::string> RunChecks::check_new_run(const PlayStep& step) const {
   if (!step.pressed) return "the main screen was rebuilt in a frame, with no press";
   if (step.pressed_path != "Death/Continue" && step.pressed_path != "MenuPanel/StartOver") {
-    return "a press of " + step.pressed_path + " started a new run";
+    return "a press of " + std::string(step.pressed_path) + " started a new run";
   }
   const World& world = driver_.main().world();
   if (Global.current_level != 1 || Global.current_region != 1 || Player.level != 1 ||
@@ -167,19 +174,31 @@ std::optional<std::string> RunChecks::check_region(double now) {
 
 std::optional<std::string> RunChecks::check_way_on(double now, ReachableButtons& reachable) {
   if (now - last_way_on_ <= SIGHTINGS_APART && !reachable.known()) return std::nullopt;
-  // A button that cannot be pressed at all is not reachable either: the search for the
-  // reachable ones is needed only when one of the ways on could be.
-  const bool way_on =
-      std::any_of(ways_on_.begin(), ways_on_.end(), [](const Button* b) { return b->pressable(); }) &&
-      std::any_of(reachable.list().begin(), reachable.list().end(), [this](const Button* b) {
-        return std::find(ways_on_.begin(), ways_on_.end(), b) != ways_on_.end();
-      });
-  if (way_on || won()) {
+  if (way_on_reachable(reachable) || won()) {
     last_way_on_ = now;
     return std::nullopt;
   }
   if (now - last_way_on_ <= STUCK_SECONDS + SIGHTINGS_APART) return std::nullopt;
   return "no button has moved the run on for " + number_text(STUCK_SECONDS) + " s of game time";
+}
+
+bool RunChecks::way_on_reachable(ReachableButtons& reachable) {
+  // A button that cannot be pressed at all is not reachable either: the search for the
+  // reachable ones is needed only when one of the ways on could be, and only those need
+  // looking for in what it finds.
+  pressable_ways_on_.clear();
+  for (const Panel& panel : ways_on_) {
+    if (!panel.panel->visible()) continue;
+    for (const Button* way_on : panel.ways_on) {
+      if (way_on->pressable()) pressable_ways_on_.push_back(way_on);
+    }
+  }
+  if (pressable_ways_on_.empty()) return false;
+  const std::vector<Button*>& found = reachable.list();
+  return std::any_of(found.begin(), found.end(), [this](const Button* b) {
+    return std::find(pressable_ways_on_.begin(), pressable_ways_on_.end(), b) !=
+           pressable_ways_on_.end();
+  });
 }
 
 }  // namespace murk

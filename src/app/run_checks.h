@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/pointer_input.h"
@@ -35,7 +36,7 @@ class ReachableButtons {
 // What one step of play did: a press or a frame, and what came of it.
 struct PlayStep {
   const Button* pressed = nullptr;  // nothing for a frame
-  std::string pressed_path;
+  std::string_view pressed_path;    // for as long as the play, or the test, goes on
   bool rebuilt = false;             // the press started a new run
   // Started during the step, as the audio recorded them; they hold until it is asked again.
   std::span<const std::string> sounds;
@@ -70,6 +71,7 @@ class RunChecks {
   std::optional<std::string> check_descents(const PlayStep& step);
   std::optional<std::string> check_region(double now);
   std::optional<std::string> check_way_on(double now, ReachableButtons& reachable);
+  bool way_on_reachable(ReachableButtons& reachable);
 
   Driver& driver_;
   int level_ = 1;
@@ -77,7 +79,14 @@ class RunChecks {
   int deaths_ = 0;
   std::vector<Descent> descents_;  // still in their banner
   double last_way_on_ = 0.0;  // when a button that moves the run on was last seen
-  std::vector<const Button*> ways_on_;  // of the current build
+  // The ways on of the current build, by the screen or panel each lies in: while that is
+  // hidden, none of its ways on can be pressed.
+  struct Panel {
+    Element* panel;
+    std::vector<const Button*> ways_on;
+  };
+  std::vector<Panel> ways_on_;
+  std::vector<const Button*> pressable_ways_on_;  // at the last look, in room kept
   const Button* victory_quit_ = nullptr;
   const Label* victory_title_ = nullptr;
 };

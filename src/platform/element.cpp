@@ -211,7 +211,7 @@ bool Element::moves_later_this_frame() const {
 Element::Walk& Element::listed_walk() const {
   if (!walk_) walk_ = std::make_unique<Walk>();
   Walk& walk = *walk_;
-  if (!walk.listed) {
+  if (!walk.listed) [[unlikely]] {
     walk.awake.clear();
     std::uint32_t numbered = 0;
     list_movers(walk, numbered);

@@ -1,11 +1,13 @@
 #include "platform/pointer_input.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace murk {
 
 namespace {
+
+void collect_children_targets(Element& element, const Transform& own,
+                              std::vector<PointerTarget>& targets);
 
 // Everything the pointer can meet on a shown element placed by `own`, the element included,
 // in drawing order: a later one is drawn over an earlier one. Each element is placed from its
@@ -16,7 +18,13 @@ void collect_targets(Element& element, const Transform& own, std::vector<Pointer
   if (Button* button = element.as_button(); button && button->enabled) {
     targets.push_back({button, area});
   }
-  if (!element.has_pointer_children()) return;
+  if (element.has_pointer_children()) collect_children_targets(element, own, targets);
+}
+
+// Most of what the pointer meets is a button with nothing inside it to meet: each child is
+// looked at within this loop, so that only a child with more inside it costs a call.
+[[gnu::flatten]] void collect_children_targets(Element& element, const Transform& own,
+                                               std::vector<PointerTarget>& targets) {
   const Transform inner = element.child_transform(own);
   element.each_pointer_child_in_drawing_order([&inner, &targets](Element& child) {
     if (child.shown) collect_targets(child, child.local_transform().then(inner), targets);
@@ -34,6 +42,19 @@ void collect_targets_of(Element& root, std::vector<PointerTarget>& targets) {
 
 Vec2 middle(const Rect& area) { return {area.x + area.w / 2, area.y + area.h / 2}; }
 
+// Whether a target is on top at its middle, where a press aims: the middle lies in it and in
+// nothing drawn over it. The targets drawn over one are a handful: a plain loop looks through
+// so few quicker than the standard search, which is made for long lists.
+bool on_top_at_middle(std::vector<PointerTarget>::const_iterator target,
+                      std::vector<PointerTarget>::const_iterator end) {
+  const Vec2 aim = middle(target->area);
+  if (!target->area.contains(aim)) return false;
+  for (auto over = target + 1; over != end; ++over) {
+    if (over->area.contains(aim)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Button* PointerInput::topmost_button(Element& root, Vec2 at) {
@@ -49,12 +70,7 @@ void ReachableSearch::run(Element& root, std::vector<Button*>& reachable) {
   reachable.clear();
   const auto end = targets_.end();
   for (auto target = targets_.begin(); target != end; ++target) {
-    if (!target->button) continue;
-    const Vec2 aim = middle(target->area);
-    const auto covers_aim = [aim](const PointerTarget& over) { return over.area.contains(aim); };
-    if (covers_aim(*target) && std::none_of(target + 1, end, covers_aim)) {
-      reachable.push_back(target->button);
-    }
+    if (target->button && on_top_at_middle(target, end)) reachable.push_back(target->button);
   }
 }
 
