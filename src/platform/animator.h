@@ -102,6 +102,12 @@ class Step {
       assert(count_ < MOST_STEPS && "an animation this long is better started as several");
       slots_[count_++] = node;
     }
+    void append(const Nodes& other) {
+      assert(count_ + other.count_ <= MOST_STEPS &&
+             "an animation this long is better started as several");
+      for (std::size_t i = 0; i < other.count_; ++i) slots_[count_ + i] = other.slots_[i];
+      count_ += other.count_;
+    }
     std::size_t size() const { return count_; }
     Node* begin() { return slots_.data(); }
     Node* end() { return slots_.data() + count_; }
@@ -125,8 +131,16 @@ class Step {
   }
   Node& root() { return nodes_[0]; }
   const Node& root() const { return nodes_[0]; }
-  // Appends `part` as the group's last part.
-  void take(Step&& part);
+  // Appends `part` as the group's last part. Inline, as groups are built at every start:
+  // most parts are a lone step, and only track steps bring more than their nodes.
+  void take(Step&& part) {
+    const std::size_t first = nodes_.size();
+    nodes_.append(part.nodes_);
+    root().nested = static_cast<std::uint8_t>(nodes_.size() - 1);
+    if (!part.tracks_.empty()) take_tracks(first, part.tracks_);
+  }
+  // Moves the functions of the part whose nodes begin at `first` behind the group's own.
+  void take_tracks(std::size_t first, std::vector<std::function<void(double)>>& part_tracks);
 
   Nodes nodes_;
   std::vector<std::function<void(double)>> tracks_;  // what the track steps call, by index
