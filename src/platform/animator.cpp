@@ -72,17 +72,13 @@ Step::Step(Kind kind, double duration) {
   nodes_.push_back(root);
 }
 
-void Step::take(Step&& part) {
-  const std::size_t first = nodes_.size();
-  const auto track_base = static_cast<std::uint8_t>(tracks_.size());
-  for (const Node& node : part.nodes_) nodes_.push_back(node);
-  root().nested = static_cast<std::uint8_t>(nodes_.size() - 1);
-  if (part.tracks_.empty()) return;
+void Step::take_tracks(std::size_t first, std::vector<std::function<void(double)>>& part_tracks) {
   // The part's track steps count their functions from its first: they now follow the group's.
+  const auto track_base = static_cast<std::uint8_t>(tracks_.size());
   for (auto node = nodes_.begin() + first; node != nodes_.end(); ++node) {
     if (node->kind == Kind::TRACK) node->track = static_cast<std::uint8_t>(node->track + track_base);
   }
-  std::move(part.tracks_.begin(), part.tracks_.end(), std::back_inserter(tracks_));
+  std::move(part_tracks.begin(), part_tracks.end(), std::back_inserter(tracks_));
 }
 
 Animation Animator::start(Step step) {

@@ -102,6 +102,12 @@ class Step {
       assert(count_ < MOST_STEPS && "an animation this long is better started as several");
       slots_[count_++] = node;
     }
+    // Appends the nodes of `other` from its `from`th on.
+    void append(const Nodes& other, std::size_t from) {
+      assert(count_ + other.count_ - from <= MOST_STEPS &&
+             "an animation this long is better started as several");
+      for (std::size_t i = from; i < other.count_; ++i) slots_[count_++] = other.slots_[i];
+    }
     std::size_t size() const { return count_; }
     Node* begin() { return slots_.data(); }
     Node* end() { return slots_.data() + count_; }
@@ -125,8 +131,18 @@ class Step {
   }
   Node& root() { return nodes_[0]; }
   const Node& root() const { return nodes_[0]; }
-  // Appends `part` as the group's last part.
-  void take(Step&& part);
+  // Appends `part` as the group's last part. Inline, as groups are built at every start:
+  // most parts are a lone step, and only track steps bring more than their nodes. A group of
+  // the same kind moves and ends exactly as its parts would in this one, so its parts join
+  // this group in its place: a level less to walk through in every frame.
+  void take(Step&& part) {
+    const std::size_t first = nodes_.size();
+    nodes_.append(part.nodes_, part.root().kind == root().kind ? 1 : 0);
+    root().nested = static_cast<std::uint8_t>(nodes_.size() - 1);
+    if (!part.tracks_.empty()) take_tracks(first, part.tracks_);
+  }
+  // Moves the functions of the part whose nodes begin at `first` behind the group's own.
+  void take_tracks(std::size_t first, std::vector<std::function<void(double)>>& part_tracks);
 
   Nodes nodes_;
   std::vector<std::function<void(double)>> tracks_;  // what the track steps call, by index

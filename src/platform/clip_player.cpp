@@ -13,6 +13,16 @@ namespace {
 auto named_as(std::string_view name) {
   return [name](const auto& named) { return named.name == name; };
 }
+
+// The value of a track at `time`: the first key's before it, the last key's after it.
+double value_at(const std::vector<Clip::Key>& keys, double time) {
+  const auto after = std::find_if(keys.begin() + 1, keys.end(),
+                                  [time](const Clip::Key& key) { return key.time > time; });
+  const Clip::Key& before = after[-1];
+  if (after == keys.end() || time <= before.time) return before.value;
+  const double span = after->time - before.time;
+  return before.value + (after->value - before.value) * (time - before.time) / span;
+}
 }  // namespace
 
 void ClipPlayer::add(std::string name, Clip clip) {
@@ -46,11 +56,16 @@ void ClipPlayer::play(std::string_view name) {
   playing_ = named.clip;
   fresh_ = owner_.moves_later_this_frame();
   owner_.join_walk();
-  last_played_ = named.name;
+  last_played_ = static_cast<std::size_t>(found - clips_.data());
   last_played_ended_ = named.ended;
   time_ = 0.0;
   apply(*playing_, 0.0);
   if (replacing) changed.emit();
+}
+
+const std::string& ClipPlayer::last_played() const {
+  static const std::string NONE;
+  return last_played_ ? clips_[*last_played_].name : NONE;
 }
 
 std::optional<double> ClipPlayer::time_left_if_awaited() const {
@@ -86,21 +101,7 @@ void ClipPlayer::advance_playing(double dt) {
 
 void ClipPlayer::apply(const Clip& clip, double time) {
   for (const Clip::Track& track : clip.tracks) {
-    if (track.keys.empty()) continue;
-    const Clip::Key* before = &track.keys.front();
-    double value = before->value;
-    for (const Clip::Key& key : track.keys) {
-      if (key.time > time) {
-        const double span = key.time - before->time;
-        if (span > 0.0 && time > before->time) {
-          value = before->value + (key.value - before->value) * (time - before->time) / span;
-        }
-        break;
-      }
-      before = &key;
-      value = key.value;
-    }
-    owner_.set(track.property, value);
+    if (!track.keys.empty()) owner_.set(track.property, value_at(track.keys, time));
   }
 }
 

@@ -54,7 +54,7 @@ class ClipPlayer {
     return time_left_if_awaited();
   }
   // The last clip played, whether or not it still runs.
-  const std::string& last_played() const { return last_played_; }
+  const std::string& last_played() const;
   Notice& ended(std::string_view name);
   Notice changed;
 
@@ -85,7 +85,8 @@ class ClipPlayer {
   std::map<std::string, Notice, std::less<>> ended_;
   // Held while it plays, so that replacing it under its name leaves the running clip whole.
   std::shared_ptr<const Clip> playing_;
-  std::string last_played_;
+  // The last clip played, by its place among `clips_`: names stay where they were added.
+  std::optional<std::size_t> last_played_;
   Notice* last_played_ended_ = nullptr;  // its `ended`
   double time_ = 0.0;
   bool fresh_ = false;  // played in a frame that was still to move it

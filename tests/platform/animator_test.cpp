@@ -157,6 +157,33 @@ TEST_F(AnimatorTest, TracksInNestedGroupsEachCallTheirOwnFunction) {
   EXPECT_EQ(third, (std::vector<double>{100, 200}));
 }
 
+TEST_F(AnimatorTest, AGroupWithinAGroupOfItsKindMovesAsItsPartsWould) {
+  Animation slide = animator.start(Step::sequence(
+      Step::to(label, Property::X, 10, 0.5),
+      Step::sequence(Step::to(label, Property::X, 20, 0.5),
+                     Step::to(label, Property::X, 30, 0.5))));
+  animator.advance(0.75);
+  EXPECT_DOUBLE_EQ(label.position.x, 15);
+  animator.advance(0.5);
+  EXPECT_DOUBLE_EQ(label.position.x, 25);
+  EXPECT_FALSE(slide.done());
+  animator.advance(0.25);
+  EXPECT_TRUE(slide.done());
+  EXPECT_EQ(label.position.x, 30);
+
+  std::vector<double> first, second, third;
+  animator.start(Step::parallel(
+      Step::track([&first](double v) { first.push_back(v); }, 0, 1, 1.0),
+      Step::parallel(Step::track([&second](double v) { second.push_back(v); }, 10, 20, 0.5),
+                     Step::track([&third](double v) { third.push_back(v); }, 100, 200, 1.0))));
+  animator.advance(0.5);
+  animator.advance(0.5);
+  EXPECT_EQ(first, (std::vector<double>{0, 0.5, 1}));
+  EXPECT_EQ(second, (std::vector<double>{10, 20}));
+  EXPECT_EQ(third, (std::vector<double>{100, 150, 200}));
+  EXPECT_EQ(animator.running(), 0u);
+}
+
 TEST_F(AnimatorTest, AFinishedRunStartedAgainBeginsAnew) {
   animator.start(Step::sequence({Step::to(label, Property::X, 10, 0.5),
                                  Step::to(label, Property::X, 20, 0.5)}));
