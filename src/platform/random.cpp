@@ -22,6 +22,10 @@ double closed_unit(std::uint64_t bits) {
 
 namespace {
 
+// Both compilers of the game (g++ natively, emscripten's clang for the browser) have 128-bit
+// integers, and make their product in one instruction or a short call.
+__extension__ typedef unsigned __int128 Wide;
+
 // The high and low 64 bits of the 128-bit product of `a` and `b`.
 struct Product {
   std::uint64_t high;
@@ -29,13 +33,8 @@ struct Product {
 };
 
 Product multiply(std::uint64_t a, std::uint64_t b) {
-  constexpr std::uint64_t LOW_HALF = 0xffffffffULL;
-  const std::uint64_t low_low = (a & LOW_HALF) * (b & LOW_HALF);
-  const std::uint64_t high_low = (a >> 32) * (b & LOW_HALF);
-  const std::uint64_t low_high = (a & LOW_HALF) * (b >> 32);
-  const std::uint64_t middle = (low_low >> 32) + (high_low & LOW_HALF) + low_high;
-  return {(a >> 32) * (b >> 32) + (high_low >> 32) + (middle >> 32),
-          (middle << 32) | (low_low & LOW_HALF)};
+  const Wide product = Wide{a} * b;
+  return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
 }
 
 }  // namespace
