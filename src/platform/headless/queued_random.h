@@ -35,6 +35,10 @@ class QueuedRandom final : public Random {
   std::string take_error();
 
  private:
+  // The next value of `queue`, clamped into the range, noting the first misuse.
+  template <typename Number>
+  Number take_queued(std::deque<Number>& queue, Number lo, Number hi);
+
   std::deque<int> ints_;
   std::deque<double> reals_;
   std::mt19937_64 generator_;
