@@ -38,8 +38,9 @@ class Audio {
   // Plays the sound at `path` once, as an effect; the player is discarded when it ends.
   virtual void play_one_shot(std::string_view path) = 0;
   // The same for the sound `name` of `folder`. The path is put together in the room kept from
-  // the sound before, so that the effects played all through a run make no string apiece.
-  void play_one_shot_in(std::string_view folder, std::string_view name) {
+  // the sound before, so that the effects played all through a run make no string apiece;
+  // a backend that keeps the path can put it together straight where it keeps it.
+  virtual void play_one_shot_in(std::string_view folder, std::string_view name) {
     write_text(one_shot_path_, {folder, name});
     play_one_shot(one_shot_path_);
   }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/text_parts.h"
+
 namespace murk {
 
 class ClockedVoice final : public Voice {
@@ -44,9 +46,15 @@ std::span<const std::string> RecordingAudio::take_started() {
   return {taken_.data(), std::exchange(started_count_, 0)};
 }
 
-void RecordingAudio::record(std::string_view path) {
+void RecordingAudio::play_one_shot_in(std::string_view folder, std::string_view name) {
+  write_text(next_record(), {folder, name});
+}
+
+void RecordingAudio::record(std::string_view path) { next_record().assign(path); }
+
+std::string& RecordingAudio::next_record() {
   if (started_count_ == started_.size()) started_.emplace_back();
-  started_[started_count_++].assign(path);
+  return started_[started_count_++];
 }
 
 }  // namespace murk

@@ -17,6 +17,7 @@ namespace murk {
 class RecordingAudio final : public Audio {
  public:
   void play_one_shot(std::string_view path) override { record(path); }
+  void play_one_shot_in(std::string_view folder, std::string_view name) override;
   void set_volume(SoundChannel channel, double volume) override {
     volumes_[static_cast<std::size_t>(channel)] = volume;
   }
@@ -38,6 +39,8 @@ class RecordingAudio final : public Audio {
  private:
   friend class ClockedVoice;
   void record(std::string_view path);
+  // The string of the next effect started, holding what it held before.
+  std::string& next_record();
 
   // The first `started_count_` are the effects started; the rest are strings kept for their
   // room, so that a run records its sounds without making strings. The two lists trade
