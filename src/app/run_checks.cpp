@@ -155,20 +155,25 @@ std::optional<std::string> RunChecks::check_descents(const PlayStep& step) {
 }
 
 std::optional<std::string> RunChecks::check_region(double now) {
-  std::erase_if(descents_, [now](const Descent& descent) {
-    return now > descent.began + DESCENT_BANNER_SECONDS + SLACK;
-  });
-  const int level = Global.current_level;
-  const int expected = region_of(level);
-  const int region = Global.current_region;
-  if (region == expected) return std::nullopt;
+  if (!descents_.empty()) {
+    std::erase_if(descents_, [now](const Descent& descent) {
+      return now > descent.began + DESCENT_BANNER_SECONDS + SLACK;
+    });
+  }
+  const int expected = region_of(Global.current_level);
+  if (Global.current_region == expected) return std::nullopt;
+  return check_region_entry(expected);
+}
+
+std::optional<std::string> RunChecks::check_region_entry(int expected) const {
   // A descent into a new region changes it only as its banner ends.
+  const int region = Global.current_region;
   const int first_level = (expected - 1) * GlobalState::LEVELS_PER_REGION + 1;
   const bool entering = std::any_of(descents_.begin(), descents_.end(), [first_level](const Descent& d) {
     return d.reached == first_level;
   });
   if (entering && region == expected - 1) return std::nullopt;
-  return "level " + std::to_string(level) + " lies in region " + std::to_string(region) +
+  return "level " + std::to_string(Global.current_level) + " lies in region " + std::to_string(region) +
          " instead of " + std::to_string(expected);
 }
 
@@ -179,25 +184,33 @@ std::optional<std::string> RunChecks::check_way_on(double now, ReachableButtons&
     return std::nullopt;
   }
   if (now - last_way_on_ <= STUCK_SECONDS + SIGHTINGS_APART) return std::nullopt;
+  return stuck();
+}
+
+std::string RunChecks::stuck() {
   return "no button has moved the run on for " + number_text(STUCK_SECONDS) + " s of game time";
 }
 
-bool RunChecks::way_on_reachable(ReachableButtons& reachable) {
-  // A button that cannot be pressed at all is not reachable either: the search for the
-  // reachable ones is needed only when one of the ways on could be, and only those need
-  // looking for in what it finds.
-  pressable_ways_on_.clear();
+template <class Test>
+bool RunChecks::any_way_on(Test test) const {
   for (const Panel& panel : ways_on_) {
     if (!panel.panel->visible()) continue;
     for (const Button* way_on : panel.ways_on) {
-      if (way_on->pressable()) pressable_ways_on_.push_back(way_on);
+      if (test(way_on)) return true;
     }
   }
-  if (pressable_ways_on_.empty()) return false;
+  return false;
+}
+
+bool RunChecks::way_on_reachable(ReachableButtons& reachable) {
+  // A way on that cannot be pressed at all is not reachable either: the search for the
+  // reachable buttons is needed only when one of them could be.
+  const auto pressable = [](const Button* way_on) { return way_on->pressable(); };
+  if (!reachable.known() && !any_way_on(pressable)) return false;
   const std::vector<Button*>& found = reachable.list();
-  return std::any_of(found.begin(), found.end(), [this](const Button* b) {
-    return std::find(pressable_ways_on_.begin(), pressable_ways_on_.end(), b) !=
-           pressable_ways_on_.end();
+  // What the search finds can be pressed, so it lies in a visible panel.
+  return any_way_on([&found](const Button* way_on) {
+    return std::find(found.begin(), found.end(), way_on) != found.end();
   });
 }
 

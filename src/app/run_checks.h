@@ -70,8 +70,14 @@ class RunChecks {
   std::optional<std::string> check_records() const;
   std::optional<std::string> check_descents(const PlayStep& step);
   std::optional<std::string> check_region(double now);
+  // The level lies in another region than the records hold.
+  std::optional<std::string> check_region_entry(int expected) const;
   std::optional<std::string> check_way_on(double now, ReachableButtons& reachable);
   bool way_on_reachable(ReachableButtons& reachable);
+  // Whether `test` holds for a way on in a visible panel.
+  template <class Test>
+  bool any_way_on(Test test) const;
+  static std::string stuck();
 
   Driver& driver_;
   int level_ = 1;
@@ -86,7 +92,6 @@ class RunChecks {
     std::vector<const Button*> ways_on;
   };
   std::vector<Panel> ways_on_;
-  std::vector<const Button*> pressable_ways_on_;  // at the last look, in room kept
   const Button* victory_quit_ = nullptr;
   const Label* victory_title_ = nullptr;
 };
