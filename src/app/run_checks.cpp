@@ -61,16 +61,19 @@ RunChecks::RunChecks(Driver& driver) : driver_(driver), last_way_on_(driver.time
 void RunChecks::take_build() {
   Element& root = driver_.main().root();
   ways_on_.clear();
+  panels_.clear();
   for (const std::string_view path : WAYS_ON) {
     const std::string_view panel = path.substr(0, path.find('/'));
-    if (ways_on_.empty() || ways_on_.back().panel->name() != panel) {
-      ways_on_.push_back({&root.at(panel), {}});
+    if (panels_.empty() || panels_.back().panel->name() != panel) {
+      panels_.push_back({&root.at(panel), ways_on_.size(), ways_on_.size()});
     }
-    Panel& within = ways_on_.back();
-    within.ways_on.push_back(within.panel->at(path.substr(panel.size() + 1)).as_button());
+    Panel& within = panels_.back();
+    ways_on_.push_back(within.panel->at(path.substr(panel.size() + 1)).as_button());
+    within.end = ways_on_.size();
   }
-  victory_quit_ = root.at("Victory/Quit").as_button();
-  victory_title_ = dynamic_cast<const Label*>(&root.at("Victory/Title"));
+  Element& victory = root.at("Victory");
+  victory_quit_ = victory.at("Quit").as_button();
+  victory_title_ = dynamic_cast<const Label*>(&victory.at("Title"));
   level_ = Global.current_level;
   turns_ = Global.total_turns;
   deaths_ = Player.deaths;
@@ -193,10 +196,10 @@ std::string RunChecks::stuck() {
 
 template <class Test>
 bool RunChecks::any_way_on(Test test) const {
-  for (const Panel& panel : ways_on_) {
+  for (const Panel& panel : panels_) {
     if (!panel.panel->visible()) continue;
-    for (const Button* way_on : panel.ways_on) {
-      if (test(way_on)) return true;
+    for (std::size_t i = panel.begin; i < panel.end; ++i) {
+      if (test(ways_on_[i])) return true;
     }
   }
   return false;

@@ -86,12 +86,14 @@ class RunChecks {
   std::vector<Descent> descents_;  // still in their banner
   double last_way_on_ = 0.0;  // when a button that moves the run on was last seen
   // The ways on of the current build, by the screen or panel each lies in: while that is
-  // hidden, none of its ways on can be pressed.
+  // hidden, none of its ways on can be pressed. Written over at each build, in the room kept.
   struct Panel {
     Element* panel;
-    std::vector<const Button*> ways_on;
+    std::size_t begin;  // its ways on, in `ways_on_`
+    std::size_t end;
   };
-  std::vector<Panel> ways_on_;
+  std::vector<Panel> panels_;
+  std::vector<const Button*> ways_on_;
   const Button* victory_quit_ = nullptr;
   const Label* victory_title_ = nullptr;
 };
