@@ -41,6 +41,16 @@ std::string levels(int from, int to) {
   return "from " + std::to_string(from) + " to " + std::to_string(to);
 }
 
+// What broke, made apart from the checks, which pass at nearly every step.
+[[gnu::cold]] std::string went_with_descents(std::string_view what, int from, int to, int started) {
+  return "the " + std::string(what) + " went " + levels(from, to) + " with " + std::to_string(started) +
+         " descents begun";
+}
+[[gnu::cold]] std::string no_way_on() {
+  return "no button has moved the run on for " + number_text(RunChecks::STUCK_SECONDS) +
+         " s of game time";
+}
+
 }  // namespace
 
 const std::vector<Button*>& ReachableButtons::list() {
@@ -142,14 +152,10 @@ std::optional<std::string> RunChecks::check_descents(const PlayStep& step) {
   };
   const int started = count(FOOTSTEPS);
   const int level = Global.current_level;
-  if (level - level_ != started) {
-    return "the level went " + levels(level_, level) + " with " + std::to_string(started) +
-           " descents begun";
-  }
+  if (level - level_ != started) return went_with_descents("level", level_, level, started);
   const int turns = Global.total_turns;
   if (turns - turns_ != started + count(FINAL_VICTORY)) {
-    return "the turns went " + levels(turns_, turns) + " with " + std::to_string(started) +
-           " descents begun";
+    return went_with_descents("turns", turns_, turns, started);
   }
   for (int reached = level_ + 1; reached <= level; ++reached) descents_.push_back({reached, step.now});
   level_ = level;
@@ -187,11 +193,7 @@ std::optional<std::string> RunChecks::check_way_on(double now, ReachableButtons&
     return std::nullopt;
   }
   if (now - last_way_on_ <= STUCK_SECONDS + SIGHTINGS_APART) return std::nullopt;
-  return stuck();
-}
-
-std::string RunChecks::stuck() {
-  return "no button has moved the run on for " + number_text(STUCK_SECONDS) + " s of game time";
+  return no_way_on();
 }
 
 template <class Test>

@@ -70,14 +70,14 @@ class RunChecks {
   std::optional<std::string> check_records() const;
   std::optional<std::string> check_descents(const PlayStep& step);
   std::optional<std::string> check_region(double now);
-  // The level lies in another region than the records hold.
+  // The records hold another region than the level's: right only while the banner of the
+  // descent into the level's region falls.
   std::optional<std::string> check_region_entry(int expected) const;
   std::optional<std::string> check_way_on(double now, ReachableButtons& reachable);
   bool way_on_reachable(ReachableButtons& reachable);
   // Whether `test` holds for a way on in a visible panel.
   template <class Test>
   bool any_way_on(Test test) const;
-  static std::string stuck();
 
   Driver& driver_;
   int level_ = 1;
