@@ -129,7 +129,9 @@ void PlayerBot::new_run(Main& main) {
   // the one it wants.
   auto button_in = [](Element& within, std::string_view path) { return within.at(path).as_button(); };
   for (int i = 0; i < RoomChoice::OFFERS; ++i) screen_.offers[i] = &main.room_choice().offer(i);
-  for (int i = 0; i < SkillTable::ACTIVE_COUNT; ++i) screen_.blows[i] = &main.combat_options().skill_button(i);
+  for (int i = 0; i < SkillTable::ACTIVE_COUNT; ++i) {
+    screen_.blows[i] = &main.combat_options().skill_button(i);
+  }
   Element& victory = root.at("Victory");
   screen_.victory_continue = button_in(victory, "Continue");
   screen_.victory_quit = button_in(victory, "Quit");

@@ -43,8 +43,8 @@ std::string levels(int from, int to) {
 
 // What broke, made apart from the checks, which pass at nearly every step.
 [[gnu::cold]] std::string went_with_descents(std::string_view what, int from, int to, int started) {
-  return "the " + std::string(what) + " went " + levels(from, to) + " with " + std::to_string(started) +
-         " descents begun";
+  return "the " + std::string(what) + " went " + levels(from, to) + " with " +
+         std::to_string(started) + " descents begun";
 }
 [[gnu::cold]] std::string no_way_on() {
   return "no button has moved the run on for " + number_text(RunChecks::STUCK_SECONDS) +
@@ -175,15 +175,14 @@ std::optional<std::string> RunChecks::check_region(double now) {
 }
 
 std::optional<std::string> RunChecks::check_region_entry(int expected) const {
-  // A descent into a new region changes it only as its banner ends.
   const int region = Global.current_region;
   const int first_level = (expected - 1) * GlobalState::LEVELS_PER_REGION + 1;
   const bool entering = std::any_of(descents_.begin(), descents_.end(), [first_level](const Descent& d) {
     return d.reached == first_level;
   });
   if (entering && region == expected - 1) return std::nullopt;
-  return "level " + std::to_string(Global.current_level) + " lies in region " + std::to_string(region) +
-         " instead of " + std::to_string(expected);
+  return "level " + std::to_string(Global.current_level) + " lies in region " +
+         std::to_string(region) + " instead of " + std::to_string(expected);
 }
 
 std::optional<std::string> RunChecks::check_way_on(double now, ReachableButtons& reachable) {
