@@ -17,8 +17,6 @@ constexpr const char* ATTRIBUTE_ROWS[] = {"Strength", "Dexterity", "Vitality", "
 constexpr const char* SKILL_ROWS[SkillTable::COUNT] = {
     "QuickStrike", "Bash",        "DoubleStrike", "CriticalStrike", "Whirlwind",
     "Focus",       "CriticalEye", "IronSkin",     "DeadlyAura",     "Regenerator"};
-constexpr const char* BLOWS[SkillTable::ACTIVE_COUNT] = {
-    "QuickStrike", "Bash", "DoubleStrike", "CriticalStrike", "Whirlwind"};
 
 // The skills in the order they are learned, each up to a level: first the chain to
 // Whirlwind (several blows for one payment, and no enemy turn after them), then the passive
@@ -126,37 +124,41 @@ PlayerBot::PlayerBot(Driver& driver) : driver_(driver) {
 
 void PlayerBot::new_run(Main& main) {
   Element& root = main.root();
-  // Looked up from the screen or panel they lie in, each found once and the rest from it.
+  // Taken from the screens that the main screen hands over, and the rest looked up within
+  // the screen or panel they lie in: a search from the root passes by every panel before
+  // the one it wants.
   auto button_in = [](Element& within, std::string_view path) { return within.at(path).as_button(); };
-  auto button = [&root, &button_in](std::string_view path) { return button_in(root, path); };
-  constexpr const char* OFFERS[] = {"Room1", "Room2", "Room3"};
-  Element& offers = root.at("RoomChoice");
-  for (int i = 0; i < 3; ++i) screen_.offers[i] = button_in(offers, OFFERS[i]);
-  Element& combat_options = root.at("CombatOptions");
-  for (int i = 0; i < SkillTable::ACTIVE_COUNT; ++i) screen_.blows[i] = button_in(combat_options, BLOWS[i]);
-  screen_.victory_continue = button("Victory/Continue");
-  screen_.victory_quit = button("Victory/Quit");
-  screen_.death_continue = button("Death/Continue");
-  screen_.menu = button("MenuButton");
-  screen_.start_over = button("MenuPanel/StartOver");
-  Element& level_up = root.at("LevelUp");
-  screen_.level_up_continue = button_in(level_up, "Continue");
+  for (int i = 0; i < RoomChoice::OFFERS; ++i) screen_.offers[i] = &main.room_choice().offer(i);
+  for (int i = 0; i < SkillTable::ACTIVE_COUNT; ++i) {
+    screen_.blows[i] = &main.combat_options().skill_button(i);
+  }
+  Element& victory = root.at("Victory");
+  screen_.victory_continue = button_in(victory, "Continue");
+  screen_.victory_quit = button_in(victory, "Quit");
+  screen_.death_continue = button_in(root, "Death/Continue");
+  screen_.menu = button_in(root, "MenuButton");
+  screen_.start_over = button_in(root, "MenuPanel/StartOver");
+  LevelUp& level_up = main.level_up();
+  screen_.level_up_continue = &level_up.continue_button();
   for (int i = 0; i < 4; ++i) {
     screen_.attribute_increase[i] = button_in(level_up.at(ATTRIBUTE_ROWS[i]), "Increase");
   }
-  Element& skills = root.at("Skills");
-  screen_.skills_continue = button_in(skills, "Continue");
+  Skills& skills = main.skills();
+  screen_.skills_continue = &skills.continue_button();
   screen_.tabs = {button_in(skills, "ActiveTab"), button_in(skills, "PassiveTab")};
   for (int i = 0; i < SkillTable::COUNT; ++i) {
-    Element& row = skills.at(SKILL_ROWS[i]);
+    // The active skills' rows lie on the first tab's page, the passive ones' on the second.
+    Element& row = skills.tabs().page(i < SkillTable::ACTIVE_COUNT ? 0 : 1).at(SKILL_ROWS[i]);
     screen_.skill_increase[i] = button_in(row, "Increase");
     screen_.skill_name[i] = &row.at("Name");
   }
-  screen_.keep = button("LootSelection/Current/Keep");
-  screen_.take = button("LootSelection/New/Take");
-  screen_.upgrade_weapon = button("Upgrade/Weapon/Upgrade");
-  screen_.upgrade_armor = button("Upgrade/Armor/Upgrade");
-  screen_.skip = button("Upgrade/Skip");
+  LootSelection& loot = main.loot_selection();
+  screen_.keep = button_in(loot, "Current/Keep");
+  screen_.take = button_in(loot, "New/Take");
+  Upgrade& upgrade = main.upgrade();
+  screen_.upgrade_weapon = button_in(upgrade, "Weapon/Upgrade");
+  screen_.upgrade_armor = button_in(upgrade, "Armor/Upgrade");
+  screen_.skip = button_in(upgrade, "Skip");
 }
 
 bool PlayerBot::can(const Button* button) const {

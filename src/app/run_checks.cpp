@@ -41,6 +41,16 @@ std::string levels(int from, int to) {
   return "from " + std::to_string(from) + " to " + std::to_string(to);
 }
 
+// What broke, made apart from the checks, which pass at nearly every step.
+[[gnu::cold]] std::string went_with_descents(std::string_view what, int from, int to, int started) {
+  return "the " + std::string(what) + " went " + levels(from, to) + " with " +
+         std::to_string(started) + " descents begun";
+}
+[[gnu::cold]] std::string no_way_on() {
+  return "no button has moved the run on for " + number_text(RunChecks::STUCK_SECONDS) +
+         " s of game time";
+}
+
 }  // namespace
 
 const std::vector<Button*>& ReachableButtons::list() {
@@ -61,16 +71,19 @@ RunChecks::RunChecks(Driver& driver) : driver_(driver), last_way_on_(driver.time
 void RunChecks::take_build() {
   Element& root = driver_.main().root();
   ways_on_.clear();
+  panels_.clear();
   for (const std::string_view path : WAYS_ON) {
     const std::string_view panel = path.substr(0, path.find('/'));
-    if (ways_on_.empty() || ways_on_.back().panel->name() != panel) {
-      ways_on_.push_back({&root.at(panel), {}});
+    if (panels_.empty() || panels_.back().panel->name() != panel) {
+      panels_.push_back({&root.at(panel), ways_on_.size(), ways_on_.size()});
     }
-    Panel& within = ways_on_.back();
-    within.ways_on.push_back(within.panel->at(path.substr(panel.size() + 1)).as_button());
+    Panel& within = panels_.back();
+    ways_on_.push_back(within.panel->at(path.substr(panel.size() + 1)).as_button());
+    within.end = ways_on_.size();
   }
-  victory_quit_ = root.at("Victory/Quit").as_button();
-  victory_title_ = dynamic_cast<const Label*>(&root.at("Victory/Title"));
+  Element& victory = root.at("Victory");
+  victory_quit_ = victory.at("Quit").as_button();
+  victory_title_ = dynamic_cast<const Label*>(&victory.at("Title"));
   level_ = Global.current_level;
   turns_ = Global.total_turns;
   deaths_ = Player.deaths;
@@ -139,14 +152,10 @@ std::optional<std::string> RunChecks::check_descents(const PlayStep& step) {
   };
   const int started = count(FOOTSTEPS);
   const int level = Global.current_level;
-  if (level - level_ != started) {
-    return "the level went " + levels(level_, level) + " with " + std::to_string(started) +
-           " descents begun";
-  }
+  if (level - level_ != started) return went_with_descents("level", level_, level, started);
   const int turns = Global.total_turns;
   if (turns - turns_ != started + count(FINAL_VICTORY)) {
-    return "the turns went " + levels(turns_, turns) + " with " + std::to_string(started) +
-           " descents begun";
+    return went_with_descents("turns", turns_, turns, started);
   }
   for (int reached = level_ + 1; reached <= level; ++reached) descents_.push_back({reached, step.now});
   level_ = level;
@@ -155,21 +164,25 @@ std::optional<std::string> RunChecks::check_descents(const PlayStep& step) {
 }
 
 std::optional<std::string> RunChecks::check_region(double now) {
-  std::erase_if(descents_, [now](const Descent& descent) {
-    return now > descent.began + DESCENT_BANNER_SECONDS + SLACK;
-  });
-  const int level = Global.current_level;
-  const int expected = region_of(level);
+  if (!descents_.empty()) {
+    std::erase_if(descents_, [now](const Descent& descent) {
+      return now > descent.began + DESCENT_BANNER_SECONDS + SLACK;
+    });
+  }
+  const int expected = region_of(Global.current_level);
+  if (Global.current_region == expected) return std::nullopt;
+  return check_region_entry(expected);
+}
+
+std::optional<std::string> RunChecks::check_region_entry(int expected) const {
   const int region = Global.current_region;
-  if (region == expected) return std::nullopt;
-  // A descent into a new region changes it only as its banner ends.
   const int first_level = (expected - 1) * GlobalState::LEVELS_PER_REGION + 1;
   const bool entering = std::any_of(descents_.begin(), descents_.end(), [first_level](const Descent& d) {
     return d.reached == first_level;
   });
   if (entering && region == expected - 1) return std::nullopt;
-  return "level " + std::to_string(level) + " lies in region " + std::to_string(region) +
-         " instead of " + std::to_string(expected);
+  return "level " + std::to_string(Global.current_level) + " lies in region " +
+         std::to_string(region) + " instead of " + std::to_string(expected);
 }
 
 std::optional<std::string> RunChecks::check_way_on(double now, ReachableButtons& reachable) {
@@ -179,25 +192,29 @@ std::optional<std::string> RunChecks::check_way_on(double now, ReachableButtons&
     return std::nullopt;
   }
   if (now - last_way_on_ <= STUCK_SECONDS + SIGHTINGS_APART) return std::nullopt;
-  return "no button has moved the run on for " + number_text(STUCK_SECONDS) + " s of game time";
+  return no_way_on();
+}
+
+template <class Test>
+bool RunChecks::any_way_on(Test test) const {
+  for (const Panel& panel : panels_) {
+    if (!panel.panel->visible()) continue;
+    for (std::size_t i = panel.begin; i < panel.end; ++i) {
+      if (test(ways_on_[i])) return true;
+    }
+  }
+  return false;
 }
 
 bool RunChecks::way_on_reachable(ReachableButtons& reachable) {
-  // A button that cannot be pressed at all is not reachable either: the search for the
-  // reachable ones is needed only when one of the ways on could be, and only those need
-  // looking for in what it finds.
-  pressable_ways_on_.clear();
-  for (const Panel& panel : ways_on_) {
-    if (!panel.panel->visible()) continue;
-    for (const Button* way_on : panel.ways_on) {
-      if (way_on->pressable()) pressable_ways_on_.push_back(way_on);
-    }
-  }
-  if (pressable_ways_on_.empty()) return false;
+  // A way on that cannot be pressed at all is not reachable either: the search for the
+  // reachable buttons is needed only when one of them could be.
+  const auto pressable = [](const Button* way_on) { return way_on->pressable(); };
+  if (!reachable.known() && !any_way_on(pressable)) return false;
   const std::vector<Button*>& found = reachable.list();
-  return std::any_of(found.begin(), found.end(), [this](const Button* b) {
-    return std::find(pressable_ways_on_.begin(), pressable_ways_on_.end(), b) !=
-           pressable_ways_on_.end();
+  // What the search finds can be pressed, so it lies in a visible panel.
+  return any_way_on([&found](const Button* way_on) {
+    return std::find(found.begin(), found.end(), way_on) != found.end();
   });
 }
 

@@ -70,8 +70,14 @@ class RunChecks {
   std::optional<std::string> check_records() const;
   std::optional<std::string> check_descents(const PlayStep& step);
   std::optional<std::string> check_region(double now);
+  // The records hold another region than the level's: right only while the banner of the
+  // descent into the level's region falls.
+  std::optional<std::string> check_region_entry(int expected) const;
   std::optional<std::string> check_way_on(double now, ReachableButtons& reachable);
   bool way_on_reachable(ReachableButtons& reachable);
+  // Whether `test` holds for a way on in a visible panel.
+  template <class Test>
+  bool any_way_on(Test test) const;
 
   Driver& driver_;
   int level_ = 1;
@@ -80,13 +86,14 @@ class RunChecks {
   std::vector<Descent> descents_;  // still in their banner
   double last_way_on_ = 0.0;  // when a button that moves the run on was last seen
   // The ways on of the current build, by the screen or panel each lies in: while that is
-  // hidden, none of its ways on can be pressed.
+  // hidden, none of its ways on can be pressed. Written over at each build, in the room kept.
   struct Panel {
     Element* panel;
-    std::vector<const Button*> ways_on;
+    std::size_t begin;  // its ways on, in `ways_on_`
+    std::size_t end;
   };
-  std::vector<Panel> ways_on_;
-  std::vector<const Button*> pressable_ways_on_;  // at the last look, in room kept
+  std::vector<Panel> panels_;
+  std::vector<const Button*> ways_on_;
   const Button* victory_quit_ = nullptr;
   const Label* victory_title_ = nullptr;
 };

@@ -124,26 +124,29 @@ void Animator::advance_run(Run& run, double dt) {
   run.state.done = advance_part(run, run.root.root(), dt) >= 0.0;
 }
 
+// A lone step's time left is worked out where it is asked for: most animations are one, or
+// a group of them, and only a group within them costs a call.
+[[gnu::always_inline]] inline double Animator::time_left(const Node& node) {
+  if (node.ended) return 0.0;
+  if (!node.is_group()) return std::max(0.0, node.duration - node.elapsed);
+  return group_time_left(node);
+}
+
+double Animator::group_time_left(const Node& group) {
+  double left = 0.0;
+  for (const Node* part = &group + 1; part != group.next(); part = part->next()) {
+    const double part_left = time_left(*part);
+    left = group.kind == Step::Kind::SEQUENCE ? left + part_left : std::max(left, part_left);
+  }
+  return left;
+}
+
 std::optional<double> Animator::next_end() const {
   std::optional<double> earliest;
   for (const auto& run : runs_) {
-    if (run->state.finished.watched()) {
-      const Node& root = run->root.root();
-      earliest = sooner(earliest, time_left(root, &root + 1));
-    }
+    if (run->state.finished.watched()) earliest = sooner(earliest, time_left(run->root.root()));
   }
   return earliest;
-}
-
-double Animator::time_left(const Node& node, const Node* parts) {
-  if (node.ended) return 0.0;
-  if (!node.is_group()) return std::max(0.0, node.duration - node.elapsed);
-  double left = 0.0;
-  for (const Node* part = parts; part != parts + node.nested; part = part->next()) {
-    const double part_left = time_left(*part, part + 1);
-    left = node.kind == Step::Kind::SEQUENCE ? left + part_left : std::max(left, part_left);
-  }
-  return left;
 }
 
 double Animator::eased_value(const Node& leaf, double t) {

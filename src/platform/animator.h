@@ -239,7 +239,8 @@ class Animator {
   double advance_parallel(Run& run, Node* first, const Node* end, double dt);
   double advance_leaf(Run& run, Node& leaf, double dt);
   static double eased_value(const Node& leaf, double t);
-  static double time_left(const Node& node, const Node* parts);
+  static double time_left(const Node& node);
+  static double group_time_left(const Node& group);
   void begin_property(Run& run, Node& leaf);
   void release_claim(const Run& run, const Node& leaf);
   Claim* claim_on(const Node& leaf);

@@ -12,7 +12,6 @@ namespace {
 class Checks : public GameTest {
  protected:
   void SetUp() override { checks_.emplace(driver()); }
-  ReachableButtons reachable_{driver()};
   // A frame, or the press at `path`, and what the checks make of it.
   std::optional<std::string> frame(double dt) {
     EXPECT_EQ(driver().run_frame(dt), Driver::Outcome::GOING_ON);
@@ -30,8 +29,10 @@ class Checks : public GameTest {
   std::optional<std::string> checked(PlayStep step) {
     step.sounds = driver().audio().take_started();
     step.now = driver().time();
-    reachable_.step_taken();
-    return checks_->after(step, reachable_);
+    // Looked for afresh at each step, in the game as it stands after a restart too.
+    ReachableButtons reachable(driver());
+    if (bot_looks_first_) reachable.list();
+    return checks_->after(step, reachable);
   }
   // Frames of `dt` until `seconds` have passed; the first broken rule, if any.
   std::optional<std::string> frames(double seconds, double dt = 0.1) {
@@ -41,6 +42,8 @@ class Checks : public GameTest {
     return std::nullopt;
   }
   std::optional<RunChecks> checks_;
+  // A bot that asks for the reachable buttons before the checks run, as a player bot does.
+  bool bot_looks_first_ = false;
 };
 
 TEST_F(Checks, HoldThroughTheOpeningAndADescentIntoANewRegion) {
@@ -91,10 +94,16 @@ TEST_F(Checks, CatchALevelOutOfItsRegionOrRange) {
 }
 
 TEST_F(Checks, CatchARunWithNoWayOn) {
-  EXPECT_EQ(frames(3.5), std::nullopt);
-  game().room_choice().hide();
-  EXPECT_EQ(frames(RunChecks::STUCK_SECONDS - 0.5), std::nullopt);
-  EXPECT_EQ(frames(2.0).value_or("nothing"), "no button has moved the run on for 30 s of game time");
+  for (const bool looks_first : {false, true}) {
+    restart();
+    checks_.emplace(driver());
+    bot_looks_first_ = looks_first;
+    EXPECT_EQ(frames(3.5), std::nullopt);
+    game().room_choice().hide();
+    EXPECT_EQ(frames(RunChecks::STUCK_SECONDS - 0.5), std::nullopt) << looks_first;
+    EXPECT_EQ(frames(2.0).value_or("nothing"), "no button has moved the run on for 30 s of game time")
+        << looks_first;
+  }
 }
 
 TEST_F(Checks, NoWayOnIsNeededOnceTheGameIsWon) {
