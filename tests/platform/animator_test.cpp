@@ -144,17 +144,30 @@ TEST_F(AnimatorTest, TrackCallsItsFunctionWithEveryValue) {
   EXPECT_EQ(seen[2], 8.0);
 }
 
+// Within a parallel group, a sequence keeps its own steps and a parallel group gives its
+// steps to the outer one: either way each track calls its own function.
 TEST_F(AnimatorTest, TracksInNestedGroupsEachCallTheirOwnFunction) {
-  std::vector<double> first, second, third;
-  animator.start(Step::parallel(
-      Step::track([&first](double v) { first.push_back(v); }, 0, 1, 1.0),
-      Step::sequence(Step::track([&second](double v) { second.push_back(v); }, 10, 20, 0.5),
-                     Step::track([&third](double v) { third.push_back(v); }, 100, 200, 0.5))));
-  animator.advance(0.5);
-  animator.advance(0.5);
-  EXPECT_EQ(first, (std::vector<double>{0, 0.5, 1}));
-  EXPECT_EQ(second, (std::vector<double>{10, 20}));
-  EXPECT_EQ(third, (std::vector<double>{100, 200}));
+  struct Case {
+    bool inner_parallel;
+    double third_duration;
+    std::vector<double> third_seen;
+  };
+  for (const Case& c : {Case{false, 0.5, {100, 200}}, Case{true, 1.0, {100, 150, 200}}}) {
+    std::vector<double> first, second, third;
+    Step second_step = Step::track([&second](double v) { second.push_back(v); }, 10, 20, 0.5);
+    Step third_step =
+        Step::track([&third](double v) { third.push_back(v); }, 100, 200, c.third_duration);
+    animator.start(Step::parallel(
+        Step::track([&first](double v) { first.push_back(v); }, 0, 1, 1.0),
+        c.inner_parallel ? Step::parallel(std::move(second_step), std::move(third_step))
+                         : Step::sequence(std::move(second_step), std::move(third_step))));
+    animator.advance(0.5);
+    animator.advance(0.5);
+    EXPECT_EQ(first, (std::vector<double>{0, 0.5, 1})) << c.inner_parallel;
+    EXPECT_EQ(second, (std::vector<double>{10, 20})) << c.inner_parallel;
+    EXPECT_EQ(third, c.third_seen) << c.inner_parallel;
+    EXPECT_EQ(animator.running(), 0u) << c.inner_parallel;
+  }
 }
 
 TEST_F(AnimatorTest, AGroupWithinAGroupOfItsKindMovesAsItsPartsWould) {
@@ -170,18 +183,6 @@ TEST_F(AnimatorTest, AGroupWithinAGroupOfItsKindMovesAsItsPartsWould) {
   animator.advance(0.25);
   EXPECT_TRUE(slide.done());
   EXPECT_EQ(label.position.x, 30);
-
-  std::vector<double> first, second, third;
-  animator.start(Step::parallel(
-      Step::track([&first](double v) { first.push_back(v); }, 0, 1, 1.0),
-      Step::parallel(Step::track([&second](double v) { second.push_back(v); }, 10, 20, 0.5),
-                     Step::track([&third](double v) { third.push_back(v); }, 100, 200, 1.0))));
-  animator.advance(0.5);
-  animator.advance(0.5);
-  EXPECT_EQ(first, (std::vector<double>{0, 0.5, 1}));
-  EXPECT_EQ(second, (std::vector<double>{10, 20}));
-  EXPECT_EQ(third, (std::vector<double>{100, 150, 200}));
-  EXPECT_EQ(animator.running(), 0u);
 }
 
 TEST_F(AnimatorTest, AFinishedRunStartedAgainBeginsAnew) {
