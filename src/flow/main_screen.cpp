@@ -94,7 +94,7 @@ void Main::build() {
     write_text(fps_label_->text, {"FPS: ", fps});
   });
   world_.every_frame.push_back([this](double) {
-    key_map_.caption_buttons(services_.host.keyboard_in_use());
+    show_input_hints();
     show_skill_figures();
     if (menu_panel_->shown) menu_panel_->redraw();
   });
@@ -159,6 +159,14 @@ Task Main::start_up() {
   write_text(alert_->text, {"Entering\n", GlobalState::region_name[Global.current_region]});
   co_await animate_label(GlobalState::UP);
   show_room_choice();
+}
+
+void Main::show_input_hints() {
+  const ScreenHost& host = services_.host;
+  // With the pointer in use there is nothing to show, and the focus need not be followed.
+  Button* focused = host.last_input() == InputDevice::POINTER ? nullptr : focus_.button();
+  focus_.show_ring(host.navigating());
+  key_map_.caption_buttons(host.last_input(), host.controller_family(), host.navigating(), focused);
 }
 
 void Main::show_skill_figures() {

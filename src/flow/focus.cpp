@@ -1,0 +1,89 @@
+#include "flow/focus.h"
+
+#include <algorithm>
+
+#include "platform/focus_search.h"
+
+namespace murk {
+
+namespace {
+
+bool lies_within(const Element& element, const Element& ancestor) {
+  for (const Element* at = &element; at; at = at->parent()) {
+    if (at == &ancestor) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Focus::Focus(Element& main, const KeyMap& keys) : main_(main), keys_(keys) {}
+
+const std::vector<Button*>& Focus::reachable() {
+  search_.run(main_, reachable_);
+  return reachable_;
+}
+
+// The panel's first button in reading order, or its first `+` where it has them; the first
+// button of any other name when none of those can be pressed.
+Button* Focus::first_choice(Element& panel) {
+  std::vector<Button*> within;
+  std::vector<Button*> named;
+  const std::string_view name = KeyMap::first_choice_name(panel);
+  for (Button* button : reachable()) {
+    if (!lies_within(*button, panel)) continue;
+    within.push_back(button);
+    if (!name.empty() && button->name() == name) named.push_back(button);
+  }
+  return first_in_reading_order(named.empty() ? within : named);
+}
+
+void Focus::forget_closed_panels() {
+  std::erase_if(kept_, [this](const Kept& kept) {
+    return kept.panel == panel_ || !kept.panel->visible() ||
+           kept.panel->times_shown() != kept.times_shown;
+  });
+}
+
+void Focus::follow_panel_in_front() {
+  Element* front = keys_.panel_in_front();
+  const std::uint64_t shown = front ? front->times_shown() : 0;
+  if (front != panel_ || shown != panel_shown_) {
+    if (panel_ && button_) kept_.push_back({panel_, panel_shown_, button_});
+    panel_ = front;
+    panel_shown_ = shown;
+    const auto kept = std::find_if(kept_.begin(), kept_.end(), [front, shown](const Kept& k) {
+      return k.panel == front && k.times_shown == shown;
+    });
+    button_ = kept != kept_.end() ? kept->button : nullptr;
+    forget_closed_panels();
+    if (!button_ && front) button_ = first_choice(*front);
+  }
+  // A button that went out of sight (a tab turned, an option hidden) hands the focus back to
+  // the panel's first choice.
+  if (button_ && !button_->visible()) button_ = panel_ ? first_choice(*panel_) : nullptr;
+}
+
+Button* Focus::button() {
+  follow_panel_in_front();
+  return button_;
+}
+
+void Focus::move(Direction direction) {
+  follow_panel_in_front();
+  if (!button_) {
+    button_ = panel_ ? first_choice(*panel_) : first_in_reading_order(reachable());
+    return;
+  }
+  if (Button* next = nearest_in_direction(*button_, direction, reachable())) button_ = next;
+}
+
+void Focus::show_ring(bool shown) {
+  Button* ringed = shown ? button() : nullptr;
+  if (ringed == ringed_) return;
+  if (ringed_) ringed_->focus_ring = false;
+  ringed_ = ringed;
+  if (ringed_) ringed_->focus_ring = true;
+}
+
+}  // namespace murk
