@@ -178,6 +178,7 @@ const std::vector<PropertyReader>& property_readers() {
       of_kind<Element>("opacity", [](Element& e) { return number_text(e.opacity()); }),
       of_kind<Element>("width", [](Element& e) { return number_text(e.size.x); }),
       of_kind<ProgressBar>("value", [](ProgressBar& b) { return number_text(b.value); }),
+      of_kind<ToggleButton>("value", [](ToggleButton& t) { return number_text(t.value_property()); }),
       of_kind<ProgressBar>("max", [](ProgressBar& b) { return number_text(b.max); }),
       of_kind<Grid>("columns", [](Grid& g) { return std::to_string(g.columns); }),
       of_kind<Image>("image", [](Image& i) { return i.picture; }),

@@ -79,7 +79,8 @@ void Main::build() {
   alert_->hide();
   build_menu();
 
-  screen_shake_ = std::make_unique<ScreenShake>(room_stage_->camera(), services_.random);
+  screen_shake_ = std::make_unique<ScreenShake>(room_stage_->camera(), services_.random,
+                                               services_.host.settings());
   world_.every_frame.push_back([this](double dt) { screen_shake_->step(dt); });
   world_.every_frame.push_back([this](double) {
     // The rate is measured anew about once a second: the text is made only then, and only
@@ -188,7 +189,11 @@ void Main::show_skill_figures() {
 
 Task Main::animate_label(int direction) { return murk::animate_label(world_, *alert_, direction); }
 
-void Main::scale_label(Label& label, Vec2 rest) { murk::scale_label(world_, label, rest); }
+void Main::scale_label(Label& label, Vec2 rest) {
+  murk::scale_label(world_, label, rest, motion());
+}
+
+Motion Main::motion() const { return services_.host.settings().motion(); }
 
 void Main::show_damage_number(int damage) {
   murk::show_damage_number(world_, room_stage_->damage_number(), damage);

@@ -67,4 +67,15 @@ class Button : public Element {
   bool held_ = false;
 };
 
+// A button that stands for a setting that is on or off. Its VALUE property is 1 while on and
+// 0 while off; it only shows the setting, which its owner keeps.
+class ToggleButton final : public Button {
+ public:
+  using Button::Button;
+  bool on = false;
+
+  double value_property() const override { return on ? 1.0 : 0.0; }
+  void set_value_property(double value) override { on = value != 0.0; }
+};
+
 }  // namespace murk
