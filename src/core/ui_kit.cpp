@@ -197,14 +197,9 @@ void show_tab_open(Button& tab, bool open) {
 }
 
 ToggleButton& toggle_button(Element& parent, std::string_view name, Rect area) {
-  ToggleButton& toggle = picture_button<TAB, ToggleButton>(parent, name, area);
-  show_toggle(toggle, false);
+  ToggleButton& toggle = picture_button<TEXT_BUTTON, ToggleButton>(parent, name, area);
+  toggle.text_color = GOLD;
   return toggle;
-}
-
-void show_toggle(ToggleButton& toggle, bool on) {
-  toggle.on = on;
-  show_tab_open(toggle, on);
 }
 
 ProgressBar& bar(Element& parent, std::string_view name, std::string_view fill, Rect area) {

@@ -137,7 +137,7 @@ void MenuPanel::redraw() {
     volume.row.increase->enabled = percent < Settings::FULL_VOLUME;
   }
   const bool reduced = settings_.motion() == Motion::REDUCED;
-  ui::show_toggle(*reduce_motion_, reduced);
+  reduce_motion_->on = reduced;
   reduce_motion_->text = reduced ? "Reduced" : "Full";
   mute_->text = settings_.muted() ? "Unmute" : "Mute";
   fullscreen_->text = settings_.fullscreen() ? "Windowed" : "Fullscreen";

@@ -20,16 +20,18 @@ constexpr TextStyle KEY_TEXT{24.0, true, Align::CENTER, false};
 constexpr Color KEY_PLAQUE{0.05, 0.02, 0.07, 0.9};
 constexpr Color KEY_GOLD{1.0, 0.88, 0.54, 1.0};
 constexpr Color KEY_RIM_GOLD{1.0, 0.88, 0.54, 0.6};
-// The focus ring: a thin gold line just outside the button with heavier gold corners, each
-// laid on a dark edge so that it reads over light art and dark alike. Like the caption, it
-// keeps its size on the screen whatever the button's scale.
-constexpr double RING_GAP = 5.0;       // between the button and the line
-constexpr double RING_LINE = 2.0;
-constexpr double RING_CORNER = 4.0;    // the corners' thickness
-constexpr double RING_CORNER_ARM = 26.0;
-constexpr double RING_SHADE = 2.0;     // the dark edge around every part
-constexpr Color RING_GOLD{1.0, 0.88, 0.54, 1.0};
-constexpr Color RING_LINE_GOLD{1.0, 0.88, 0.54, 0.75};
+// The focus ring: a gold line just outside the button with heavier corners, in a soft warm
+// glow, each laid on a dark edge so that it reads over light art and dark alike. Like the
+// caption, it keeps its size on the screen whatever the button's scale.
+constexpr double RING_GAP = 6.0;  // between the button and the line
+constexpr double RING_LINE = 3.0;
+constexpr double RING_CORNER = 6.0;  // the corners' thickness
+constexpr double RING_CORNER_ARM = 34.0;
+constexpr double RING_SHADE = 2.0;  // the dark edge around every part
+constexpr double RING_GLOW = 10.0;  // how far the glow reaches beyond the line
+constexpr Color RING_GOLD{1.0, 0.93, 0.66, 1.0};
+constexpr Color RING_LINE_GOLD{1.0, 0.88, 0.54, 0.9};
+constexpr Color RING_GLOW_GOLD{1.0, 0.78, 0.36, 0.12};
 constexpr Color RING_DARK{0.05, 0.02, 0.07, 0.8};
 
 // A frame of `thickness` just inside `area`, as four bars.
@@ -62,6 +64,11 @@ void fill_corners(Canvas& canvas, Rect area, double arm, double thickness, Color
 void draw_focus_ring(Canvas& canvas, Rect button, Color shade) {
   const Color opacity{1, 1, 1, shade.a};
   const Rect line = grown(button, RING_GAP + RING_LINE);
+  // The glow in three bands, fainter outward.
+  for (int band = 3; band >= 1; --band) {
+    const double reach = RING_GLOW * band / 3;
+    fill_frame(canvas, grown(line, reach), reach, RING_GLOW_GOLD * opacity);
+  }
   fill_frame(canvas, grown(line, RING_SHADE), RING_SHADE, RING_DARK * opacity);
   fill_frame(canvas, line, RING_LINE, RING_LINE_GOLD * shade);
   const Rect corners = grown(button, RING_GAP + RING_CORNER);
