@@ -24,8 +24,8 @@ const std::vector<Button*>& Focus::reachable() {
   return reachable_;
 }
 
-// The panel's first button in reading order, or its first `+` where it has them; the first
-// button of any other name when none of those can be pressed.
+// The panel's first button in reading order; on a point screen its first `+`, or its way on
+// when no `+` can be pressed (the skills only viewed, or every point spent).
 Button* Focus::first_choice(Element& panel) {
   std::vector<Button*> within;
   std::vector<Button*> named;
@@ -35,7 +35,12 @@ Button* Focus::first_choice(Element& panel) {
     within.push_back(button);
     if (!name.empty() && button->name() == name) named.push_back(button);
   }
-  return first_in_reading_order(named.empty() ? within : named);
+  if (!named.empty()) return first_in_reading_order(named);
+  if (Button* way_on = name.empty() ? nullptr : keys_.button_for("Return");
+      way_on && way_on->pressable()) {
+    return way_on;
+  }
+  return first_in_reading_order(within);
 }
 
 void Focus::forget_closed_panels() {
@@ -55,7 +60,8 @@ void Focus::follow_panel_in_front() {
     const auto kept = std::find_if(kept_.begin(), kept_.end(), [front, shown](const Kept& k) {
       return k.panel == front && k.times_shown == shown;
     });
-    button_ = kept != kept_.end() ? kept->button : nullptr;
+    // A button that can no longer be pressed (an offer taken) does not get the focus back.
+    button_ = kept != kept_.end() && kept->button->pressable() ? kept->button : nullptr;
     forget_closed_panels();
     if (!button_ && front) button_ = first_choice(*front);
   }
