@@ -24,14 +24,23 @@ const std::vector<Button*>& Focus::reachable() {
   return reachable_;
 }
 
+std::vector<Button*> Focus::buttons_within(Element& panel) {
+  std::vector<Button*> within;
+  for (Button* button : reachable()) {
+    if (lies_within(*button, panel)) within.push_back(button);
+  }
+  return within;
+}
+
 // The panel's first button in reading order; on a point screen its first `+`, or its way on
-// when no `+` can be pressed (the skills only viewed, or every point spent).
+// when no `+` can be pressed (the skills only viewed, or every point spent). A button that
+// ends the game is never the first choice, so that a press made in haste cannot quit.
 Button* Focus::first_choice(Element& panel) {
   std::vector<Button*> within;
   std::vector<Button*> named;
   const std::string_view name = KeyMap::first_choice_name(panel);
-  for (Button* button : reachable()) {
-    if (!lies_within(*button, panel)) continue;
+  for (Button* button : buttons_within(panel)) {
+    if (button->name() == KeyMap::QUIT) continue;
     within.push_back(button);
     if (!name.empty() && button->name() == name) named.push_back(button);
   }
@@ -78,7 +87,9 @@ Button* Focus::button() {
 void Focus::move(Direction direction) {
   follow_panel_in_front();
   if (!button_) {
-    button_ = panel_ ? first_choice(*panel_) : first_in_reading_order(reachable());
+    // With no first choice (only Quit is left), an arrow still reaches what can be pressed.
+    if (panel_) button_ = first_choice(*panel_);
+    if (!button_) button_ = first_in_reading_order(panel_ ? buttons_within(*panel_) : reachable());
     return;
   }
   if (Button* next = nearest_in_direction(*button_, direction, reachable())) button_ = next;

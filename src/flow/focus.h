@@ -39,7 +39,9 @@ class Focus {
   void follow_panel_in_front();
   void forget_closed_panels();
   Button* first_choice(Element& panel);
+  // The buttons that a pointer could press now: all of them, or those within `panel`.
   const std::vector<Button*>& reachable();
+  std::vector<Button*> buttons_within(Element& panel);
 
   Element& main_;
   const KeyMap& keys_;

@@ -37,6 +37,8 @@ class KeyMap {
   // The name of the buttons among which a panel's focus starts (the first `+` of a point
   // screen), or empty when it starts on the panel's first button.
   static std::string_view first_choice_name(const Element& panel);
+  // The name of the buttons that end the game.
+  static constexpr std::string_view QUIT = "Quit";
 
  private:
   Button* button_at(std::string_view path) const;
