@@ -93,9 +93,11 @@ class OpenAlVoice final : public Voice {
       return;
     }
     if (!started_) return;
-    // Stopped first, so that the offset waits for the play below instead of being undone by
-    // it: playing a playing source starts it over from the beginning.
-    alSourceStop(source_);
+    // Rewound first, so that the offset waits for the play below instead of being undone by
+    // it: playing a playing or stopped source starts it over from the beginning. A rewound
+    // source is a fresh one, the only kind whose offset the browser's OpenAL can set while it
+    // is not playing (a stopped one has run past its buffer there, and the seek fails).
+    alSourceRewind(source_);
     alSourcei(source_, AL_SAMPLE_OFFSET, static_cast<ALint>(frame_at(from_seconds)));
     alSourcePlay(source_);
   }
