@@ -8,20 +8,20 @@
 #include <sstream>
 #include <string>
 
-#include "app/autoplay.h"
-#include "core/record_fields.h"
+#include "app/record_fields.h"
+#include "bots/autoplay.h"
 #include "core/records.h"
 #include "flow/main_screen.h"
-#include "platform/clock.h"
-#include "platform/clip_player.h"
-#include "platform/grid.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/number_text.h"
-#include "platform/particles.h"
-#include "platform/progress_bar.h"
-#include "platform/sound_player.h"
-#include "platform/viewport.h"
+#include "platform/scene/grid.h"
+#include "platform/scene/image.h"
+#include "platform/scene/label.h"
+#include "platform/scene/particles.h"
+#include "platform/scene/progress_bar.h"
+#include "platform/scene/sound_player.h"
+#include "platform/scene/viewport.h"
+#include "platform/text/number_text.h"
+#include "platform/time/clip_player.h"
+#include "platform/time/clock.h"
 
 namespace murk {
 
