@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/driver.h"
+#include "bots/headless_game.h"
 #include "bots/run_checks.h"
 #include "core/tables.h"
 
@@ -52,15 +52,15 @@ struct AutoplayTally {
   std::vector<int> won_turns;  // "Won in N turns" of each win, counted from the win before
 };
 
-// Bots that play whole runs of the real game on the driver, pressing only what a pointer
-// could press, with time that jumps to the next moment something falls due, and with the
-// run's rules checked after every press and every frame.
+// Bots that play whole runs of the real game on the headless backend, pressing only what a
+// pointer could press, with time that jumps to the next moment something falls due, and with
+// the run's rules checked after every press and every frame.
 class Autoplay {
  public:
   enum class Policy { RANDOM, PLAYER, HASTY };
   static std::optional<Policy> policy_named(std::string_view name);
 
-  Autoplay(Driver& driver, std::uint64_t seed, Policy policy);
+  Autoplay(HeadlessGame& game, std::uint64_t seed, Policy policy);
   ~Autoplay();
 
   // Starts a fresh game seeded with `seed` and plays until `runs` runs have ended, each by
@@ -92,7 +92,7 @@ class Autoplay {
   bool fail(const std::string& what);
   std::string_view policy_name() const;
 
-  Driver& driver_;
+  HeadlessGame& game_;
   std::uint64_t seed_;
   Policy policy_;
   std::unique_ptr<Bot> bot_;
