@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/sdl/asset_log.h"
-#include "platform/text_parts.h"
+#include "platform/text/text_parts.h"
 
 namespace murk {
 
