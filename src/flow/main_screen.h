@@ -14,10 +14,10 @@
 #include "flow/key_map.h"
 #include "flow/menu_panel.h"
 #include "flow/room_choice.h"
-#include "flow/room_stage.h"
 #include "platform/screen_host.h"
 #include "screens/level_up.h"
 #include "screens/loot_selection.h"
+#include "screens/room_stage.h"
 #include "screens/skills.h"
 #include "screens/upgrade.h"
 
