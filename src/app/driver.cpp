@@ -79,8 +79,8 @@ int* main_field(Main& main, std::string_view name) {
   Skills& skills = main.skills();
   LootSelection& loot = main.loot_selection();
   const std::pair<std::string_view, int*> fields[] = {
-      {"Main.double_strike_attacks_left", &main.double_strike_attacks_left},
-      {"Main.whirlwind_attacks_left", &main.whirlwind_attacks_left},
+      {"Main.double_strike_attacks_left", &main.fight().double_strike_attacks_left},
+      {"Main.whirlwind_attacks_left", &main.fight().whirlwind_attacks_left},
       {"LevelUp.current_level_strength", &level_up.current_level_strength},
       {"LevelUp.current_level_dexterity", &level_up.current_level_dexterity},
       {"LevelUp.current_level_vitality", &level_up.current_level_vitality},
