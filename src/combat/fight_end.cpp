@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/records.h"
+#include "core/saturated.h"
 #include "core/ui_kit.h"
 #include "flow/main_screen.h"
 #include "flow/transitions.h"
@@ -75,10 +76,10 @@ void Main::gain_xp(int xp_gained) { world_.start(gain_xp_flow(xp_gained)); }
 
 Task Main::gain_xp_flow(int xp_gained) {
   const int starting_xp = Player.xp;
-  const int needed = Player.xp_to_next_level - Player.xp;
+  const int needed = saturated(wide(Player.xp_to_next_level) - Player.xp);
   int leftover = 0;
   if (xp_gained > needed) {
-    leftover = xp_gained - needed;
+    leftover = saturated(wide(xp_gained) - needed);
     Player.xp += needed;
   } else {
     Player.xp += xp_gained;
