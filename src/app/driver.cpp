@@ -423,16 +423,21 @@ Driver::Outcome Driver::move_time(const Words& words, std::ostream&) {
 
 Driver::Outcome Driver::queue_draws(const Words& words, std::ostream&) {
   const bool whole = words[0] == "draw";
+  // A line with one bad number queues none of its numbers.
+  std::vector<double> numbers;
   for (std::size_t i = 1; i < words.size(); ++i) {
     double real = 0.0;
     int integer = 0;
     if (whole ? !parse_int(words[i], integer) : !parse_real(words[i], real)) {
       return fail("not a number: " + words[i]);
     }
+    numbers.push_back(whole ? integer : real);
+  }
+  for (const double number : numbers) {
     if (whole) {
-      random_.queue_int(integer);
+      random_.queue_int(static_cast<int>(number));
     } else {
-      random_.queue_real(real);
+      random_.queue_real(number);
     }
   }
   return Outcome::GOING_ON;

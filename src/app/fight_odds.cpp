@@ -30,7 +30,7 @@ FightOdds fight_odds(PlayerRecord character, int enemy) {
 
   const int attack = EnemyTable::attack[enemy];
   const int enemy_hit = std::max(0, attack - character.defense);
-  const int enemy_critical = enemy_critical_damage(attack, crit_modifier, character.defense);
+  const int enemy_critical = std::max(0, attack * crit_modifier - character.defense);
   const double enemy_hits = draw_chance(EnemyTable::hit_chance[enemy]);
   const double enemy_crits = draw_chance(EnemyTable::crit_chance[enemy]);
 

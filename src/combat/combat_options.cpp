@@ -1,7 +1,6 @@
 #include "combat/combat_options.h"
 
 #include "core/records.h"
-#include "core/saturated.h"
 #include "core/ui_kit.h"
 #include "platform/image.h"
 #include "platform/text_parts.h"
@@ -56,7 +55,7 @@ CombatOptions::CombatOptions(std::function<void()> init_player_stats)
 
 void CombatOptions::init() {
   if (Player.stamina_current < Player.stamina_max) {
-    Player.stamina_current = saturated(wide(Player.stamina_current) + 1);
+    Player.stamina_current += 1;
     init_player_stats_();
   }
   int available = 1;

@@ -39,7 +39,7 @@ Task Main::enemy_attack_flow() {
     int damage = std::max(0, attack - Player.defense);
     ProgressBar& hp_bar = player_stats_->hp_bar();
     if (random.randi_range(0, 100) <= EnemyTable::crit_chance[enemy]) {
-      damage = enemy_critical_damage(attack, Global.crit_modifier, Player.defense);
+      damage = std::max(0, attack * Global.crit_modifier - Player.defense);
       if (damage > 0) play_audio(services_.audio, "critical_hit.ogg");
       hp_bar.clips().play("crit");
       scale_label(enemy_stats_->crit_label(), enemy_crit_label_position);
@@ -88,8 +88,7 @@ bool Main::is_stalemate() const {
   const int weapon = ItemTable::value(Player.current_weapon_ore, Player.current_weapon);
   const std::int64_t player_best =
       wide(half_strength(Player) + weapon) * Global.crit_modifier - EnemyTable::defense[enemy];
-  const std::int64_t enemy_best =
-      wide(EnemyTable::attack[enemy]) * Global.crit_modifier - Player.defense;
+  const int enemy_best = EnemyTable::attack[enemy] * Global.crit_modifier - Player.defense;
   return player_best <= 0 && enemy_best <= 0 && Player.deadly_aura == 0;
 }
 

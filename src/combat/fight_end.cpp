@@ -79,7 +79,7 @@ Task Main::gain_xp_flow(int xp_gained) {
   const int needed = saturated(wide(Player.xp_to_next_level) - Player.xp);
   int leftover = 0;
   if (xp_gained > needed) {
-    leftover = saturated(wide(xp_gained) - needed);
+    leftover = xp_gained - needed;
     Player.xp += needed;
   } else {
     Player.xp += xp_gained;

@@ -57,10 +57,6 @@ int critical_damage(const PlayerRecord& player, int enemy_defense, int crit_modi
   return std::max(0, saturated(wide(attack_figure(player)) * crit_modifier - enemy_defense));
 }
 
-int enemy_critical_damage(int enemy_attack, int crit_modifier, int defense) {
-  return std::max(0, saturated(wide(enemy_attack) * crit_modifier - defense));
-}
-
 BlowFigures blow_figures(const PlayerRecord& player, int skill, int sequence_attacks_left,
                          int enemy_defense, int crit_modifier) {
   const bool sequence_skill = skill == SkillTable::DOUBLE_STRIKE || skill == SkillTable::WHIRLWIND;

@@ -25,9 +25,6 @@ int blow_crit_chance(const PlayerRecord& player, int skill);
 // A critical blow: the attack figure times `crit_modifier` against the enemy's defense.
 int critical_damage(const PlayerRecord& player, int enemy_defense, int crit_modifier);
 
-// An enemy's critical blow: its attack times `crit_modifier` against the character's defense.
-int enemy_critical_damage(int enemy_attack, int crit_modifier, int defense);
-
 // What the next blow with an active skill would do, by the blow's own arithmetic: the stamina
 // it charges (none for a later blow of a Double Strike or Whirlwind sequence, whose counter
 // `sequence_attacks_left` is then not -1), its chances, and the damage of an ordinary hit
