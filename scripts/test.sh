@@ -2,9 +2,9 @@
 # Installs what is needed, builds every preset and runs every test: the unit tests, the
 # driver scripts, the asset checks and the installed tree (default preset) and the sanitizer
 # build (asan preset), a minute of the driver's fuzz test, the driver optimised by profile
-# feedback against the default one, then
-# the Debian package, the portability build for the browser, and the game in the browser
-# against the desktop's pictures of the same moments. Exits non-zero on any failure.
+# feedback against the default one, then the Debian package, the portability build for the
+# browser, and the game in the browser against the desktop's pictures of the same moments.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
