@@ -417,7 +417,8 @@ Driver::Outcome Driver::move_time(const Words& words, std::ostream&) {
   if (!parse_real(words[1], seconds)) return fail("not a time: " + words[1]);
   const bool whole_frames = words[0] == "advance";
   const double longest = whole_frames ? LONGEST_ADVANCE : LONGEST_FRAME;
-  if (seconds < 0.0 || seconds > longest) return fail(outside(words[1], 0.0, longest, words[0]));
+  if (seconds < 0.0) return fail("not a time: " + words[1]);
+  if (seconds > longest) return fail(outside(words[1], 0.0, longest, words[0]));
   return whole_frames ? advance(seconds) : run_frame(seconds);
 }
 
@@ -445,7 +446,7 @@ Driver::Outcome Driver::queue_draws(const Words& words, std::ostream&) {
 
 Driver::Outcome Driver::seed(const Words& words, std::ostream&) {
   std::uint64_t seed = 0;
-  if (!parse_seed(words[1], seed)) return fail("not a seed from 0 to 2^64 - 1: " + words[1]);
+  if (!parse_seed(words[1], seed)) return fail("not a whole number: " + words[1]);
   random_.seed(seed);
   return Outcome::GOING_ON;
 }
@@ -479,10 +480,10 @@ Driver::Outcome Driver::state(const Words&, std::ostream& out) {
 
 Driver::Outcome Driver::autoplay(const Words& words, std::ostream& out) {
   int runs = 0;
-  if (!parse_int(words[1], runs)) return fail("not a number of runs: " + words[1]);
-  if (runs < 1 || runs > MOST_RUNS) return fail(outside(words[1], 1, MOST_RUNS, "autoplay's runs"));
+  if (!parse_int(words[1], runs) || runs < 1) return fail("not a number of runs: " + words[1]);
+  if (runs > MOST_RUNS) return fail(outside(words[1], 1, MOST_RUNS, "autoplay's runs"));
   std::uint64_t seed = 0;
-  if (!parse_seed(words[2], seed)) return fail("not a seed from 0 to 2^64 - 1: " + words[2]);
+  if (!parse_seed(words[2], seed)) return fail("not a seed: " + words[2]);
   const std::optional<Autoplay::Policy> policy = Autoplay::policy_named(words[3]);
   if (!policy) return fail("no policy " + words[3] + ": random, player or hasty");
   Autoplay bots(*this, seed, *policy);
