@@ -1,6 +1,6 @@
 // Reals as the driver prints them: up to six decimals, no trailing zeros, and every digit of
 // a whole part however long.
-#include "platform/number_text.h"
+#include "platform/text/number_text.h"
 
 #include <gtest/gtest.h>
 
