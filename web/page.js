@@ -129,6 +129,14 @@
     performance.mark('murkholm-later-assets');
   }
 
+  // The game draws again only the parts of its picture that change, which needs a canvas that
+  // keeps its picture from one frame to the next, as WebGL's do only when asked.
+  function keepPicture(canvas) {
+    const getContext = canvas.getContext.bind(canvas);
+    canvas.getContext = (kind, attributes) => getContext(kind,
+      /webgl/.test(kind) ? { ...attributes, preserveDrawingBuffer: true } : attributes);
+  }
+
   function tellGameFullscreen() {
     if (window.Module && window.Module._murkholm_page_fullscreen) {
       window.Module._murkholm_page_fullscreen(Boolean(document.fullscreenElement));
@@ -156,8 +164,10 @@
     performance.mark('murkholm-downloaded');
     status.textContent = 'Starting…';
 
+    const canvas = document.getElementById('canvas');
+    keepPicture(canvas);
     window.Module = {
-      canvas: document.getElementById('canvas'),
+      canvas,
       wasmBinary: wasm,
       preRun: [() => unpack(window.Module.FS, pack, manifest.pack.files)],
       print: (text) => console.log(text),

@@ -38,6 +38,14 @@ EM_JS(void, tell_page_failure, (const char* reason), {
   if (Module['onGameFailure']) Module['onGameFailure'](UTF8ToString(reason));
 });
 
+// A WebGL canvas keeps its picture from one animation frame to the next only when its context
+// preserves the drawing buffer, which the page asks for; otherwise the browser clears it after
+// each frame that draws on it, and no read back within the frame can tell.
+EM_JS(bool, canvas_keeps_picture, (), {
+  const attributes = GLctx && GLctx.getContextAttributes();
+  return !!(attributes && attributes.preserveDrawingBuffer);
+});
+
 // Everything the game needs while the page lives; it goes when the player quits.
 class PageGame {
  public:
@@ -46,9 +54,10 @@ class PageGame {
         canvas_(window_.renderer(), ASSET_ROOT),
         audio_(ASSET_ROOT),
         host_(audio_, options_.random ? *options_.random : own_random_, build),
-        // A WebGL canvas is cleared after each animation frame that draws on it, which no read
-        // back within the frame can tell: every changed picture is drawn whole.
-        loop_(window_, canvas_, host_, meter_, false, options_.fixed_step) {
+        // Where the canvas keeps its picture, a changed one is drawn again only where it
+        // changed; otherwise whole.
+        loop_(window_, canvas_, host_, meter_, window_.is_open() && canvas_keeps_picture(),
+              options_.fixed_step) {
     host_.settings().connect_window(tell_page_fullscreen);
   }
 
