@@ -4,7 +4,8 @@
 // then), fetches the rest of the pictures and sounds in the background once the game runs,
 // stage by stage, and keeps a copy of everything for the next visit and for playing offline.
 // It idles the game and its sound while the tab is hidden, offers fullscreen on phones, and
-// says so plainly when anything goes wrong.
+// says so plainly when anything goes wrong: a fault while the game runs stops it under a
+// message with a way to reload.
 'use strict';
 
 (() => {
@@ -30,9 +31,9 @@
     again.hidden = !reload;
   }
 
-  function fail(text) {
+  function fail(text, reload = 'Try again') {
     console.error(`Murkholm: ${text}`);
-    show(text, 'Try again');
+    show(text, reload);
   }
 
   function webGlMissing() {
@@ -69,7 +70,7 @@
   }
   let hidden = document.hidden;
   const startSound = () => {
-    if (hidden) return;
+    if (hidden || stopped) return;
     for (const context of soundContexts) {
       if (context.state === 'suspended') context.resume();
     }
@@ -78,7 +79,28 @@
     window.addEventListener(type, startSound, { capture: true });
   }
 
-  // The game runs from its first frame until the player quits.
+  // A fault once the game runs (an uncaught error, a promise rejected with no one to hear it,
+  // the WebAssembly aborting) leaves the game in no state to go on: it stops, its sound with
+  // it, and the player reads why over it with a way to reload, never a still scene. The first
+  // fault is the one told; the faults that follow from it add nothing.
+  let stopped = false;
+  function stopOnFault(what) {
+    if (stopped) return;
+    stopped = true;
+    if (window.Module && window.Module.pauseMainLoop) window.Module.pauseMainLoop();
+    for (const context of soundContexts) context.suspend();
+    fail(`Murkholm stopped unexpectedly (${what}). Reload the page to play again.`, 'Reload');
+  }
+  window.addEventListener('error', (event) => {
+    stopOnFault(event.error instanceof Error ? `${event.error.name}: ${event.error.message}`
+      : event.message);
+  });
+  window.addEventListener('unhandledrejection', (event) => {
+    stopOnFault(event.reason instanceof Error ? `${event.reason.name}: ${event.reason.message}`
+      : String(event.reason));
+  });
+
+  // The game runs from its first frame until the player quits or a fault stops it.
   let gameRunning = false;
 
   // A hidden tab costs nothing: the game's loop waits and its sound stops where it is, and
@@ -97,9 +119,11 @@
         pausedLoop = true;
       }
     } else {
-      for (const context of pausedSound) context.resume();
+      if (!stopped) {
+        for (const context of pausedSound) context.resume();
+        if (pausedLoop && gameRunning) window.Module.resumeMainLoop();
+      }
       pausedSound = [];
-      if (pausedLoop && gameRunning) window.Module.resumeMainLoop();
       pausedLoop = false;
     }
   });
@@ -331,7 +355,7 @@
       print: (text) => console.log(text),
       // What the game writes on standard error is a fault worth seeing.
       printErr: (text) => console.error(text),
-      onAbort: (what) => fail(`Murkholm stopped unexpectedly (${what}).`),
+      onAbort: (what) => stopOnFault(what),
       onGameFirstFrame: () => {
         performance.mark('murkholm-first-frame');
         gameRunning = true;

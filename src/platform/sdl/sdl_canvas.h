@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 namespace murk {
 
