@@ -262,6 +262,7 @@
         unpack(window.Module.FS, await current, pack.files);
         for (const file of pack.files) window.Module.arriving.delete(file.path);
         if (gameRunning) window.Module._murkholm_page_files_arrived();
+        if (packs[index + 1]?.stage !== pack.stage) performance.mark(`murkholm-stage-${pack.stage}`);
       } catch (error) {
         console.error(`Murkholm: could not fetch ${pack.name} (${error.message})`);
         missing.push(pack);
