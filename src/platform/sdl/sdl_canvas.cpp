@@ -366,6 +366,7 @@ const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
   Picture loaded;
   const std::string file = asset_root_ + path;
   std::string unreadable = unreadable_file(file);
+  if (!unreadable.empty() && still_arriving_ && still_arriving_(path)) return not_yet_;
   if (unreadable.empty()) unreadable = oversized_picture(file);
   SDL_Surface* surface = unreadable.empty() ? IMG_Load(file.c_str()) : nullptr;
   if (SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr) {
