@@ -12,6 +12,7 @@
 #endif
 
 #include "platform/sdl/asset_log.h"
+#include "platform/sdl/picture_size.h"
 #include "platform/sdl/window.h"
 
 namespace murk {
@@ -419,6 +420,11 @@ SdlCanvas::Decoded SdlCanvas::decode(const std::string& path) const {
   Decoded decoded;
   const std::string file = asset_root_ + path;
   decoded.error = unreadable_file(file);
+  if (!decoded.error.empty() && still_arriving_ && still_arriving_(path)) {
+    decoded.arriving = true;
+    return decoded;
+  }
+  if (decoded.error.empty()) decoded.error = oversized_picture(file);
   if (decoded.error.empty()) decoded.surface = IMG_Load(file.c_str());
   if (decoded.surface) {
     decoded.visible = visible_part(decoded.surface);
@@ -429,6 +435,7 @@ SdlCanvas::Decoded SdlCanvas::decode(const std::string& path) const {
 }
 
 const SdlCanvas::Picture& SdlCanvas::keep(const std::string& path, Decoded decoded) {
+  if (decoded.arriving) return not_yet_;
   Picture loaded;
   SDL_Surface* surface = decoded.surface;
   if (SDL_Texture* texture = surface ? texture_of(renderer_, surface) : nullptr) {
