@@ -4,8 +4,8 @@
 // a new call on the same element takes over from the older run's first frame. With reduced
 // motion the jolt and the flash keep their steps and lengths, so that nothing else waits
 // differently, but the element stays put and the label keeps its size and place.
-#include "platform/geometry.h"
-#include "platform/label.h"
+#include "platform/drawing/geometry.h"
+#include "platform/scene/label.h"
 #include "platform/settings.h"
 #include "platform/world.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/random.h"
+#include "platform/scene/viewport.h"
 #include "platform/settings.h"
-#include "platform/viewport.h"
 
 namespace murk {
 

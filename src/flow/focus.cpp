@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/focus_search.h"
+#include "platform/scene/focus_search.h"
 
 namespace murk {
 

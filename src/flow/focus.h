@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "flow/key_map.h"
-#include "platform/button.h"
 #include "platform/controls.h"
-#include "platform/pointer_input.h"
+#include "platform/scene/button.h"
+#include "platform/scene/pointer_input.h"
 
 namespace murk {
 

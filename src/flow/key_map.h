@@ -2,9 +2,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/button.h"
 #include "platform/controls.h"
-#include "platform/element.h"
+#include "platform/scene/button.h"
+#include "platform/scene/element.h"
 
 namespace murk {
 
