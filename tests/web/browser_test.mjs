@@ -463,7 +463,7 @@ async function controllerInThePage(browser, url) {
   const moved = await shot('focus-moved');
   const measure = path.join(tools, 'murkholm-picture-difference');
   const meanDifference = (a, b) => Number(execFileSync(measure, [a, b, path.join(out,
-    `controller-${path.basename(b, '.png')}-difference.png`)], { encoding: 'utf8' }).split(' ')[1]);
+    `${path.basename(b, '.png')}-difference.png`)], { encoding: 'utf8' }).split(' ')[1]);
   const opened = meanDifference(offers, menu);
   const back = meanDifference(offers, closed);
   const ringMoved = meanDifference(closed, moved);
