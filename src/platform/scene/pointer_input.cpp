@@ -18,7 +18,7 @@ void collect_targets(Element& element, const Transform& own, std::vector<Pointer
   if (Button* button = element.as_button(); button && button->enabled) {
     targets.push_back({button, area});
   }
-  if (element.has_pointer_children()) collect_children_targets(element, own, targets);
+  if (!element.children().empty()) collect_children_targets(element, own, targets);
 }
 
 // Most of what the pointer meets is a button with nothing inside it to meet: each child is
