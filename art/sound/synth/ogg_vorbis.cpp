@@ -12,9 +12,10 @@
 namespace murk::synth {
 namespace {
 
-// More than the longest block libvorbis uses at 44.1 kHz, so that the blocks that make the
-// loop's first and last samples lie wholly inside the context.
-constexpr std::size_t kLoopContext = 4096;
+// Eight of the longest blocks libvorbis uses at 44.1 kHz: the blocks that make the file's first
+// and last samples lie wholly inside the context wherever in the middle half of it the file
+// starts, and that leaves 24576 samples to choose the start from.
+constexpr std::size_t kLoopContext = 16384;
 
 struct Packet {
   std::vector<unsigned char> bytes;
@@ -216,21 +217,22 @@ std::vector<Mono> wrapped(const std::vector<Mono>& loop) {
   return input;
 }
 
-// Where the file should start in the encoded input, within a block or two of the loop's own
-// start: the point at which the decoded sound, run on from the file's end, meets the decoded
-// sound at the file's start most nearly, in level and in slope, in every channel. The coding
-// error near the two ends is the same size but not the same error, so this is where the wrap
-// leaves no step.
+// Where the file should start in the encoded input, within 0.28 s of the loop's own start: the point at which the decoded sound, run on from the file's end, meets the decoded
+// sound at the file's start most nearly (the few samples on either side of the wrap against
+// those the other end decoded there), in every channel. The coding error near the two ends is
+// the same size but not the same error, so this is where the wrap leaves no step.
 std::size_t seamless_start(const std::vector<Mono>& decoded, std::size_t period) {
+  constexpr std::size_t kAcross = 4;
   std::size_t best = kLoopContext;
   double least = -1.0;
-  for (std::size_t start = kLoopContext / 2; start <= kLoopContext * 3 / 2; ++start) {
+  for (std::size_t start = kLoopContext / 4; start <= kLoopContext * 7 / 4; ++start) {
     double mismatch = 0.0;
     for (const Mono& channel : decoded) {
-      const double level = channel[start] - channel[start + period];
-      const double slope = (channel[start + 1] - channel[start]) -
-                           (channel[start + period + 1] - channel[start + period]);
-      mismatch = std::max(mismatch, std::fabs(level) + std::fabs(slope));
+      double apart = 0.0;
+      for (std::size_t i = start - kAcross; i < start + kAcross; ++i) {
+        apart += std::fabs(channel[i] - channel[i + period]);
+      }
+      mismatch = std::max(mismatch, apart);
     }
     if (least < 0.0 || mismatch < least) {
       least = mismatch;

@@ -53,8 +53,13 @@ MasterSettings master_settings(const Score& score) {
   return settings;
 }
 
+// The music at libvorbis's quality 3 rather than the effects' 4 (see the README for how it was
+// chosen): a tenth smaller, its coding noise within 1.5 dB of quality 4's.
+constexpr double kMusicQuality = 0.3;
+
 Encoding encoding_of(const Score& score, const char* serial) {
   Encoding encoding;
+  if (score.kind == Kind::music) encoding.quality = kMusicQuality;
   encoding.serial = std::stol(serial);
   encoding.loop = score.loop;
   return encoding;
