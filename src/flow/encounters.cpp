@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/records.h"
+#include "effects/transitions.h"
 #include "flow/main_screen.h"
-#include "flow/transitions.h"
-#include "platform/clip_player.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 
