@@ -191,7 +191,9 @@ class Looping : public testing::TestWithParam<Sound> {};
 // second difference, which passes little but the top octaves, where a step is heard as a tick.
 double treble_at(const std::vector<float>& s, std::ptrdiff_t i) {
   const auto n = static_cast<std::ptrdiff_t>(s.size());
-  const auto at = [&](std::ptrdiff_t k) { return static_cast<double>(s[static_cast<std::size_t>((k % n + n) % n)]); };
+  const auto at = [&](std::ptrdiff_t k) {
+    return static_cast<double>(s[static_cast<std::size_t>((k % n + n) % n)]);
+  };
   return std::fabs(at(i + 1) - 2.0 * at(i) + at(i - 1));
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "filter.h"
+
 namespace murk::synth {
 namespace {
 
@@ -11,21 +13,6 @@ constexpr double kBlock = 0.4;
 constexpr double kAbsoluteGate = -70.0;
 constexpr double kRelativeGate = -10.0;
 constexpr double kOffset = -0.691;
-
-// A biquad in direct form I, its coefficients normalised by a0.
-struct Biquad {
-  double b0, b1, b2, a1, a2;
-  double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
-
-  double step(double x) {
-    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1;
-    x1 = x;
-    y2 = y1;
-    y1 = y;
-    return y;
-  }
-};
 
 // The two stages of the K-weighting, derived for the sample rate from their analogue
 // prototypes (the standard gives the coefficients at 48 kHz; these reproduce them there).
@@ -62,13 +49,14 @@ double integrated_loudness(const std::vector<Mono>& channels) {
     Biquad shelf = head_shelf();
     Biquad cut = low_cut();
     for (std::size_t i = 0; i < length; ++i) {
-      const double weighted = cut.step(shelf.step(static_cast<double>(channel[i])));
+      const double weighted = cut.process(shelf.process(static_cast<double>(channel[i])));
       running[i + 1] += weighted * weighted;
     }
   }
   for (std::size_t i = 0; i < length; ++i) running[i + 1] += running[i];
 
-  const auto block = std::min(length, static_cast<std::size_t>(std::lround(seconds_to_samples(kBlock))));
+  const auto block_length = static_cast<std::size_t>(std::lround(seconds_to_samples(kBlock)));
+  const std::size_t block = std::min(length, block_length);
   const std::size_t hop = std::max<std::size_t>(1, block / 4);
   std::vector<double> powers;
   for (std::size_t start = 0; start + block <= length; start += hop) {

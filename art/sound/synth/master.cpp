@@ -93,7 +93,9 @@ void limit(std::vector<Mono>& channels, const MasterSettings& settings) {
   const std::vector<double> gain = settings.loop ? loop_gain(channels, ceiling)
                                                  : limiter_gain(channels, ceiling);
   for (Mono& channel : channels) {
-    for (std::size_t i = 0; i < channel.size(); ++i) channel[i] = static_cast<float>(channel[i] * gain[i]);
+    for (std::size_t i = 0; i < channel.size(); ++i) {
+      channel[i] = static_cast<float>(channel[i] * gain[i]);
+    }
   }
   // The averaged gain can fall a hair short of a peak; a last trim settles it.
   const double peak = gain_of_db(measure(channels).peak);

@@ -12,9 +12,10 @@
 namespace murk::synth {
 namespace {
 
-// Eight of the longest blocks libvorbis uses at 44.1 kHz: the blocks that make the file's first
-// and last samples lie wholly inside the context wherever in the middle half of it the file
-// starts, and that leaves 24576 samples to choose the start from.
+// Eight of the longest blocks libvorbis uses at 44.1 kHz. The file may start anywhere from
+// three quarters of it before the loop's start to three quarters after (24576 samples to
+// choose from), and the blocks that make its first and last samples still lie wholly inside
+// what the encoder was given.
 constexpr std::size_t kLoopContext = 16384;
 
 struct Packet {
@@ -217,8 +218,9 @@ std::vector<Mono> wrapped(const std::vector<Mono>& loop) {
   return input;
 }
 
-// Where the file should start in the encoded input, within 0.28 s of the loop's own start: the point at which the decoded sound, run on from the file's end, meets the decoded
-// sound at the file's start most nearly (the few samples on either side of the wrap against
+// Where the file should start in the encoded input, within 0.28 s of the loop's own start:
+// the point at which the decoded sound, run on from the file's end, meets the decoded sound at
+// the file's start most nearly (the few samples on either side of the wrap against
 // those the other end decoded there), in every channel. The coding error near the two ends is
 // the same size but not the same error, so this is where the wrap leaves no step.
 std::size_t seamless_start(const std::vector<Mono>& decoded, std::size_t period) {

@@ -19,8 +19,8 @@ struct Encoding {
 // are coded against the sound that really surrounds them and not against silence or a guess.
 // The stream then keeps only the packets that cover one period, and its granule positions
 // trim the few samples of context left at either end (as Vorbis provides for streams cut out
-// of a longer one), so the file decodes to exactly one period. That period starts within a
-// few milliseconds of the loop's own start, wherever the decoded end runs on into the decoded
+// of a longer one), so the file decodes to exactly one period. That period starts within
+// 0.28 s of the loop's own start, wherever the decoded end runs on into the decoded
 // start without a step, so the wrap is as clean as any other point of the loop.
 void write_ogg_vorbis(const std::string& path, const std::vector<Mono>& channels,
                       const Encoding& encoding);
