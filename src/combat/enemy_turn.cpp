@@ -5,6 +5,7 @@
 
 #include "core/derived_stats.h"
 #include "core/records.h"
+#include "core/saturated.h"
 #include "core/ui_kit.h"
 #include "effects/combat_feedback.h"
 #include "effects/transitions.h"
@@ -62,7 +63,7 @@ Task Fight::enemy_attack_flow() {
     world_.animator.start(
         Step::to(player_damage, Property::OPACITY, 0.0, PLAYER_DAMAGE_SECONDS, Ease::QUINTIC));
     scale_label(enemy_stats_->hit_label(), enemy_hit_label_position);
-    Player.hp_current = std::max(0, Player.hp_current - damage);
+    Player.hp_current = std::max(0, saturated(wide(Player.hp_current) - damage));
     ui::show_points(hp_bar, Player.hp_current, Player.hp_max);
     player_stats_->hp_hit_effect().set_emitting(true);
   } else {
@@ -84,10 +85,9 @@ bool Fight::is_stalemate() const {
   const int enemy = Enemy.current;
   // The character's side leaves out the base attack: a hopeless fight is declared a little
   // before the last blow that could still land.
-  const int player_best =
-      (half_strength(Player) + ItemTable::value(Player.current_weapon_ore, Player.current_weapon)) *
-          Global.crit_modifier -
-      EnemyTable::defense[enemy];
+  const int weapon = ItemTable::value(Player.current_weapon_ore, Player.current_weapon);
+  const std::int64_t player_best =
+      wide(half_strength(Player) + weapon) * Global.crit_modifier - EnemyTable::defense[enemy];
   const int enemy_best = EnemyTable::attack[enemy] * Global.crit_modifier - Player.defense;
   return player_best <= 0 && enemy_best <= 0 && Player.deadly_aura == 0;
 }

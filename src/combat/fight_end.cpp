@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/records.h"
+#include "core/saturated.h"
 #include "core/ui_kit.h"
 #include "effects/transitions.h"
 #include "combat/fight.h"
@@ -75,7 +76,7 @@ void Fight::gain_xp(int xp_gained) { world_.start(gain_xp_flow(xp_gained)); }
 
 Task Fight::gain_xp_flow(int xp_gained) {
   const int starting_xp = Player.xp;
-  const int needed = Player.xp_to_next_level - Player.xp;
+  const int needed = saturated(wide(Player.xp_to_next_level) - Player.xp);
   int leftover = 0;
   if (xp_gained > needed) {
     leftover = xp_gained - needed;

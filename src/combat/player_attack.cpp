@@ -4,6 +4,7 @@
 
 #include "core/derived_stats.h"
 #include "core/records.h"
+#include "core/saturated.h"
 #include "core/ui_kit.h"
 #include "effects/combat_feedback.h"
 #include "effects/transitions.h"
@@ -62,7 +63,8 @@ void Fight::charge_stamina(int skill) {
       break;
   }
   if (!pays) return;
-  Player.stamina_current -= SkillTable::stamina_cost[skill];
+  Player.stamina_current =
+      saturated(wide(Player.stamina_current) - SkillTable::stamina_cost[skill]);
   player_stats_->init();
 }
 
@@ -128,7 +130,7 @@ Task Fight::attack_flow(int skill) {
 }
 
 void Fight::strike_enemy(int damage) {
-  Enemy.hp_current = std::max(0, Enemy.hp_current - damage);
+  Enemy.hp_current = std::max(0, saturated(wide(Enemy.hp_current) - damage));
   ui::show_points(enemy_stats_->hp_bar(), Enemy.hp_current, EnemyTable::hp_max[Enemy.current]);
   enemy_stats_->hp_hit_effect().set_emitting(true);
 }

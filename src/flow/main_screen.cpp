@@ -5,6 +5,7 @@
 
 #include "core/derived_stats.h"
 #include "core/records.h"
+#include "core/saturated.h"
 #include "core/ui_kit.h"
 #include "effects/combat_feedback.h"
 #include "effects/transitions.h"
@@ -232,10 +233,11 @@ Task Main::descend_flow() {
   }
 
   if (Player.hp_current < Player.hp_max) {
-    heal(std::min(Player.vitality, Player.hp_max - Player.hp_current));
+    heal(std::min(Player.vitality, saturated(wide(Player.hp_max) - Player.hp_current)));
   }
   if (Player.stamina_current < Player.stamina_max) {
-    replenish_stamina(std::min(Player.endurance, Player.stamina_max - Player.stamina_current));
+    replenish_stamina(
+        std::min(Player.endurance, saturated(wide(Player.stamina_max) - Player.stamina_current)));
   }
   init();
   show_room_choice();
@@ -254,13 +256,13 @@ void Main::show_final_victory() {
 
 void Main::heal(int amount) {
   player_stats_->hp_heal_effect().set_emitting(true);
-  Player.hp_current += amount;
+  Player.hp_current = saturated(wide(Player.hp_current) + amount);
   init();
 }
 
 void Main::replenish_stamina(int amount) {
   player_stats_->stamina_heal_effect().set_emitting(true);
-  Player.stamina_current += amount;
+  Player.stamina_current = saturated(wide(Player.stamina_current) + amount);
   init();
 }
 
