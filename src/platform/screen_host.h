@@ -63,6 +63,8 @@ class ScreenHost {
   void pointer_move(Vec2 at);
   void pointer_down(Vec2 at, PointerKind kind = PointerKind::MOUSE);
   void pointer_up(Vec2 at);
+  // How far from a button, in logical pixels, a finger still meets it (PointerInput).
+  void set_touch_reach(double reach) { pointer_.set_touch_reach(reach); }
   // A key pressed, by its SDL key name: the press of the button that the screen says it
   // stands for, as a pointer would press it (nothing when that button cannot be pressed),
   // or the fullscreen switch. The arrow keys move the focus; once they have, Enter and Space

@@ -17,6 +17,9 @@ constexpr double LONGEST_STEP = 0.1;
 // (a driver that ignores vsync) still leaves this much of a period between two ticks, so
 // that the loop never spins.
 constexpr double SHORTEST_PRESENTING_TICK = 0.25;
+// Half the 44 points that touch screens' guidelines ask of a target: a finger meets every button
+// at least that size, where the buttons around it leave room.
+constexpr double FINGER_REACH_POINTS = 22.0;
 
 }  // namespace
 
@@ -100,7 +103,12 @@ bool FrameLoop::handle(const SDL_Event& event) {
   if (const auto pointer = pointer_.translate(event)) {
     switch (pointer->action) {
       case PointerAction::MOVE: host_.pointer_move(pointer->at); break;
-      case PointerAction::DOWN: host_.pointer_down(pointer->at, pointer->kind); break;
+      case PointerAction::DOWN:
+        if (pointer->kind == PointerKind::TOUCH) {
+          host_.set_touch_reach(FINGER_REACH_POINTS * window_.logical_pixels_per_point());
+        }
+        host_.pointer_down(pointer->at, pointer->kind);
+        break;
       case PointerAction::UP: host_.pointer_up(pointer->at); break;
     }
   }

@@ -144,6 +144,16 @@ bool DesktopWindow::present_blank() {
   return read && pixel == shade;
 }
 
+double DesktopWindow::logical_pixels_per_point() const {
+  int points = 0;
+  int pixels = 0;
+  SDL_GetWindowSize(window_, &points, nullptr);
+  SDL_GetRendererOutputSize(renderer_, &pixels, nullptr);
+  const double pixels_per_logical = output_pixels(renderer_).scale.x;
+  if (points <= 0 || pixels <= 0 || pixels_per_logical <= 0.0) return 1.0;
+  return pixels / (pixels_per_logical * points);
+}
+
 int DesktopWindow::refresh_rate() const {
   SDL_DisplayMode mode{};
   return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
