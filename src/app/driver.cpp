@@ -269,6 +269,24 @@ Driver::Outcome Driver::press_button(Button& button) {
   return check_draws();
 }
 
+// The mouse moved onto the centre of an element, or off every element: whatever is topmost
+// there is hovered, as the real pointer would find it.
+Driver::Outcome Driver::hover(const Words& words, std::ostream&) {
+  // Left of and above the screen, where nothing is drawn.
+  constexpr Vec2 OFF_EVERY_ELEMENT{-1, -1};
+  const std::string& path = words[1];
+  if (path == "none") {
+    host_->pointer_move(OFF_EVERY_ELEMENT);
+    return check_draws();
+  }
+  Element* target = element(path);
+  if (!target) return fail("no element at " + path);
+  if (!target->visible()) return fail(path + " is not visible");
+  const Rect area = target->global_transform().apply(Rect{0, 0, target->size.x, target->size.y});
+  host_->pointer_move({area.x + area.w / 2, area.y + area.h / 2});
+  return check_draws();
+}
+
 // A key as the keyboard gives it: the press of the button it stands for, if any.
 Driver::Outcome Driver::key(const Words& words, std::ostream&) {
   host_->key(words[1]);
@@ -482,7 +500,7 @@ Driver::Outcome Driver::dispatch(const Words& words, std::ostream& out) {
   static constexpr Command COMMANDS[] = {
       {"advance", 1, 1, &Driver::move_time},  {"frame", 1, 1, &Driver::move_time},
       {"press", 1, 1, &Driver::press},        {"pressable", 1, 1, &Driver::query},
-      {"key", 1, 1, &Driver::key},
+      {"key", 1, 1, &Driver::key},            {"hover", 1, 1, &Driver::hover},
       {"draw", 1, ANY, &Driver::queue_draws}, {"drawf", 1, ANY, &Driver::queue_draws},
       {"seed", 1, 1, &Driver::seed},          {"get", 1, 1, &Driver::get},
       {"set", 2, 2, &Driver::set},            {"call", 1, ANY, &Driver::call},

@@ -59,6 +59,7 @@ class Driver {
   Outcome seed(const Words& words, std::ostream& out);
   Outcome press(const Words& words, std::ostream& out);
   Outcome key(const Words& words, std::ostream& out);
+  Outcome hover(const Words& words, std::ostream& out);
   Outcome call(const Words& words, std::ostream& out);
   Outcome shake(const Words& words);
   Outcome get(const Words& words, std::ostream& out);

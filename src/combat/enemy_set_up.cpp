@@ -1,7 +1,7 @@
 // The set-up of a fight: the enemy's panel and full HP, the options, and the enemy coming in.
-#include <algorithm>
 #include <string>
 
+#include "core/derived_stats.h"
 #include "core/records.h"
 #include "core/ui_kit.h"
 #include "flow/main_screen.h"
@@ -25,7 +25,7 @@ Task Main::enemy_set_up() {
   enemy_stats_->size_hp_bar(EnemyTable::hp_max[kind]);
   write_text(enemy_stats_->attack().text, {EnemyTable::attack[kind]});
   write_text(enemy_stats_->defense().text, {EnemyTable::defense[kind]});
-  write_text(enemy_stats_->damage().text, {std::max(0, EnemyTable::attack[kind] - Player.defense)});
+  write_text(enemy_stats_->damage().text, {enemy_blow_damage(EnemyTable::attack[kind], Player.defense)});
   write_percent(enemy_stats_->hit().text, EnemyTable::hit_chance[kind]);
   write_percent(enemy_stats_->crit().text, EnemyTable::crit_chance[kind]);
   enemy_stats_->show();

@@ -35,10 +35,10 @@ Task Main::enemy_attack_flow() {
   const int attack = EnemyTable::attack[enemy];
   Random& random = services_.random;
   if (random.randi_range(0, 100) <= EnemyTable::hit_chance[enemy]) {
-    int damage = std::max(0, attack - Player.defense);
+    int damage = enemy_blow_damage(attack, Player.defense);
     ProgressBar& hp_bar = player_stats_->hp_bar();
     if (random.randi_range(0, 100) <= EnemyTable::crit_chance[enemy]) {
-      damage = std::max(0, attack * Global.crit_modifier - Player.defense);
+      damage = enemy_critical_damage(attack, Player.defense, Global.crit_modifier);
       if (damage > 0) play_audio(services_.audio, "critical_hit.ogg");
       hp_bar.clips().play("crit");
       scale_label(enemy_stats_->crit_label(), enemy_crit_label_position);
@@ -62,7 +62,9 @@ Task Main::enemy_attack_flow() {
     world_.animator.start(
         Step::to(player_damage, Property::OPACITY, 0.0, PLAYER_DAMAGE_SECONDS, Ease::QUINTIC));
     scale_label(enemy_stats_->hit_label(), enemy_hit_label_position);
+    const int hp_before = Player.hp_current;
     Player.hp_current = std::max(0, Player.hp_current - damage);
+    tally_.damage_taken += hp_before - Player.hp_current;
     ui::show_points(hp_bar, Player.hp_current, Player.hp_max);
     player_stats_->hp_hit_effect().set_emitting(true);
   } else {

@@ -1,5 +1,6 @@
 // The player's blow: stamina and the multi-strike counters, the hit and crit draws, the
 // damage with its feedback, and what follows it.
+#include <algorithm>
 #include <string>
 
 #include "core/derived_stats.h"
@@ -95,6 +96,7 @@ Task Main::attack_flow(int skill) {
   scale_label(player_stats_->hit_label(), player_hit_label_position);
   show_damage(world_, room_stage_->enemy_sprite());
   show_damage_number(damage);
+  tally_.best_blow = std::max(tally_.best_blow, damage);
   strike_enemy(damage);
   if (Enemy.hp_current <= 0) {
     co_await enemy_dies();
@@ -128,6 +130,7 @@ Task Main::attack_flow(int skill) {
 }
 
 void Main::strike_enemy(int damage) {
+  tally_.damage_dealt += damage;
   Enemy.hp_current = std::max(0, Enemy.hp_current - damage);
   ui::show_points(enemy_stats_->hp_bar(), Enemy.hp_current, EnemyTable::hp_max[Enemy.current]);
   enemy_stats_->hp_hit_effect().set_emitting(true);

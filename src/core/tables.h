@@ -205,6 +205,11 @@ struct RoomTable {
       "assets/rooms/rune.webp",               "assets/rooms/anvil.webp",
       "assets/rooms/fountain-corrupted.webp", "assets/rooms/treasure-corrupted.webp",
       "assets/rooms/shrine-corrupted.webp",   "assets/rooms/rune-corrupted.webp"};
+  // What an offer card calls its room; an enemy offer names its enemy instead, and a mimic
+  // passes for a chest.
+  static constexpr Texts<COUNT> caption{
+      "Fountain", "Treasure", "", "Shrine", "Rune", "Anvil",
+      "Corrupted Fountain", "Treasure", "Corrupted Shrine", "Corrupted Rune"};
   static constexpr Numbers<COUNT> chance{10, 10, NO_CHANCE, 10, 10, 10,
                                          NO_CHANCE, NO_CHANCE, NO_CHANCE, NO_CHANCE};
   static constexpr int NO_COUNTERPART = -1;
@@ -217,6 +222,8 @@ struct RoomTable {
       "assets/rooms/underground-jungle.webp", "assets/rooms/frozen-tundra.webp",
       "assets/rooms/endless-sea.webp"};
   static constexpr Numbers<6> region_corrupted_chance{0, 0, 5, 10, 15, 20};
+  // The HP a mimic's bite takes; like every drain of a room it leaves at least 1.
+  static constexpr int mimic_bite = 20;
 
   // Run fields: the offers of the level and the latest room-kind draw.
   int room_1_type = ENEMY;

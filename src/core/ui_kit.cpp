@@ -28,6 +28,26 @@ Image& panel(Element& parent, std::string_view name, Rect area) {
                area);
 }
 
+namespace {
+// Within the frame's own border, so that its rounded corners still show what is behind.
+constexpr double GROUND_INSET = 10.0;
+constexpr Color GROUND{0.045, 0.025, 0.06, 0.97};
+}  // namespace
+
+FrontPanel front_panel(Element& parent, std::string_view name, Rect area) {
+  FrontPanel made;
+  made.ground = &parent.add<Fill>(joined_text({name, "Ground"}), Vec2{}, GROUND);
+  made.ground->position = {area.x + GROUND_INSET, area.y + GROUND_INSET};
+  made.frame = &panel(parent, name, area);
+  made.resize({area.w, area.h});
+  return made;
+}
+
+void FrontPanel::resize(Vec2 size) {
+  frame->size = size;
+  ground->size = {size.x - 2 * GROUND_INSET, size.y - 2 * GROUND_INSET};
+}
+
 Image& dim(Element& parent, std::string_view name) {
   Image& made = parent.add<Image>(name, "assets/ui/dim.webp", Vec2{1920, 1080});
   made.blocks_pointer = true;

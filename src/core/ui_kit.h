@@ -31,6 +31,15 @@ constexpr double BANNER = 72.0;
 constexpr double BAR_PIXELS_PER_POINT = 15.0;
 
 Image& panel(Element& parent, std::string_view name, Rect area);
+// A panel drawn in front of the play (a menu, hover figures): the same frame over an opaque
+// ground `<name>Ground`, so that nothing behind it can be read through it.
+struct FrontPanel {
+  Fill* ground = nullptr;
+  Image* frame = nullptr;
+  // Both to a new size, from the same top left.
+  void resize(Vec2 size);
+};
+FrontPanel front_panel(Element& parent, std::string_view name, Rect area);
 // A translucent black layer over the whole screen, behind dialogs; the pointer cannot reach
 // what lies under it.
 Image& dim(Element& parent, std::string_view name);

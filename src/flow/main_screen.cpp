@@ -23,6 +23,10 @@ constexpr Rect FPS_LABEL{20, 20, 240, 32};
 constexpr Rect MENU_BUTTON{1816, 12, 80, 80};
 constexpr Rect FOG_TOGGLE{1720, 12, 80, 80};
 constexpr Rect VIEW_SKILLS{1624, 12, 80, 80};
+// The name of a round button, on a plaque under it, its right edge kept on the screen.
+constexpr Vec2 BUTTON_NAME{150, 52};
+constexpr double BUTTON_NAME_BELOW = 8;
+constexpr double SCREEN_RIGHT = 1912;
 }  // namespace layout
 
 namespace {
@@ -56,6 +60,7 @@ void Main::build() {
   enemy_stats_ = &root_.add<EnemyStats>();
   combat_options_ = &root_.add<CombatOptions>([this] { init_player_stats(); });
   skill_figures_ = &root_.add<SkillFigures>();
+  offer_figures_ = &root_.add<OfferFigures>();
   build_top_strip();
 
   victory_ = &root_.add<VictoryPanel>();
@@ -78,6 +83,7 @@ void Main::build() {
   alert_ = &ui::label(root_, "Alert", "", layout::ALERT, ui::BANNER, Align::CENTER, ui::GOLD, true);
   alert_->hide();
   build_menu();
+  build_button_name();
 
   screen_shake_ = std::make_unique<ScreenShake>(room_stage_->camera(), services_.random);
   world_.every_frame.push_back([this](double dt) { screen_shake_->step(dt); });
@@ -95,7 +101,7 @@ void Main::build() {
   });
   world_.every_frame.push_back([this](double) {
     key_map_.caption_buttons(services_.host.keyboard_in_use());
-    show_skill_figures();
+    show_details();
     if (menu_panel_->shown) menu_panel_->redraw();
   });
 }
@@ -105,8 +111,8 @@ void Main::build_top_strip() {
                             Align::CENTER, ui::GOLD, true);
   fps_label_ = &ui::label(root_, "FpsLabel", "FPS: 0", layout::FPS_LABEL, ui::SMALL, Align::LEFT,
                           ui::DIM_BONE);
-  Button& fog_toggle = ui::round_button(root_, "FogToggle", "glyph-fog", layout::FOG_TOGGLE);
-  fog_toggle.pressed.connect([this] {
+  fog_toggle_ = &ui::round_button(root_, "FogToggle", "glyph-fog", layout::FOG_TOGGLE);
+  fog_toggle_->pressed.connect([this] {
     Element& fog = room_stage_->fog_new();
     fog.shown = !fog.shown;
   });
@@ -115,6 +121,16 @@ void Main::build_top_strip() {
     view_skills_->hide();
     fade_in(world_, *skills_);
   });
+}
+
+void Main::build_button_name() {
+  button_name_ = &root_.add<Element>("ButtonName");
+  button_name_->size = layout::BUTTON_NAME;
+  ui::front_panel(*button_name_, "Panel", {0, 0, layout::BUTTON_NAME.x, layout::BUTTON_NAME.y});
+  button_name_text_ = &ui::label(*button_name_, "Text", "",
+                                 {0, 8, layout::BUTTON_NAME.x, layout::BUTTON_NAME.y - 12},
+                                 ui::SMALL, Align::CENTER, ui::GOLD, true);
+  button_name_->hide();
 }
 
 void Main::build_menu() {
@@ -161,8 +177,44 @@ Task Main::start_up() {
   show_room_choice();
 }
 
-void Main::show_skill_figures() {
+void Main::show_details() {
   const Button* inspected = services_.host.inspected_button();
+  show_skill_figures(inspected);
+  show_offer_figures(inspected);
+  show_button_name(inspected);
+  level_up_->show_preview(inspected);
+}
+
+void Main::show_offer_figures(const Button* inspected) {
+  for (int i = 0; inspected && i < RoomChoice::OFFERS; ++i) {
+    const Button& card = room_choice_->offer(i);
+    // Not while the cards play out a choice: they are disabled until the next level's offers.
+    if (&card != inspected || !card.pressable()) continue;
+    offer_figures_->show_for(card, room_choice_->offer_kind(i), room_choice_->offer_enemy(i),
+                             room_choice_->offers_boss(i));
+    return;
+  }
+  offer_figures_->hide();
+}
+
+void Main::show_button_name(const Button* inspected) {
+  const std::pair<const Button*, const char*> named[] = {
+      {view_skills_, "Skills"}, {fog_toggle_, "Fog"}, {menu_button_, "Menu"}};
+  for (const auto& [button, name] : named) {
+    if (button != inspected || !button->visible()) continue;
+    write_text(button_name_text_->text, {name});
+    const Vec2 at = button->position;
+    button_name_->position = {
+        std::min(at.x + (button->size.x - layout::BUTTON_NAME.x) / 2,
+                 layout::SCREEN_RIGHT - layout::BUTTON_NAME.x),
+        at.y + button->size.y + layout::BUTTON_NAME_BELOW};
+    button_name_->show();
+    return;
+  }
+  button_name_->hide();
+}
+
+void Main::show_skill_figures(const Button* inspected) {
   // Mostly nothing is inspected, and there is no skill button to look for.
   for (int skill = 0; inspected && skill < SkillTable::ACTIVE_COUNT; ++skill) {
     const Button& button = combat_options_->skill_button(skill);
@@ -255,6 +307,7 @@ void Main::show_final_victory() {
   victory_->loot_xp().text = "Thank you for playing Murkholm 0.3.\nWon in " +
                              std::to_string(Global.total_turns) + " turns, with " +
                              std::to_string(Player.deaths) + " deaths.";
+  victory_->show_run_summary(tally_);
 }
 
 void Main::heal(int amount) {

@@ -10,9 +10,11 @@
 #include "combat/enemy_stats.h"
 #include "combat/skill_figures.h"
 #include "core/player_stats.h"
+#include "core/run_tally.h"
 #include "effects/screen_shake.h"
 #include "flow/key_map.h"
 #include "flow/menu_panel.h"
+#include "flow/offer_figures.h"
 #include "flow/room_choice.h"
 #include "flow/room_stage.h"
 #include "platform/screen_host.h"
@@ -36,6 +38,7 @@ class Main final : public Screen {
   Element& root() override { return root_; }
   World& world() override { return world_; }
   Button* button_for_key(std::string_view name) override { return key_map_.button_for(name); }
+  void show_details() override;
 
   // The refresh of the main screen: level label, experience requirement, stats refresh and
   // the background's zoom back to 1.
@@ -101,9 +104,13 @@ class Main final : public Screen {
   void build();
   void build_top_strip();
   void build_menu();
+  void build_button_name();
   void wire_buttons();
-  // The figures of the skill whose button the player inspects, or none.
-  void show_skill_figures();
+  // The details of what the player inspects, each shown while that is `inspected`: a skill's
+  // figures, an offer's figures, the name of a round button.
+  void show_skill_figures(const Button* inspected);
+  void show_offer_figures(const Button* inspected);
+  void show_button_name(const Button* inspected);
   Task start_up();
   Task descend_flow();
   void show_final_victory();
@@ -158,6 +165,10 @@ class Main final : public Screen {
   EnemyStats* enemy_stats_ = nullptr;
   CombatOptions* combat_options_ = nullptr;
   SkillFigures* skill_figures_ = nullptr;
+  OfferFigures* offer_figures_ = nullptr;
+  Element* button_name_ = nullptr;
+  Label* button_name_text_ = nullptr;
+  RunTally tally_;
   RoomChoice* room_choice_ = nullptr;
   LevelUp* level_up_ = nullptr;
   Skills* skills_ = nullptr;
@@ -175,6 +186,7 @@ class Main final : public Screen {
   Button* menu_button_ = nullptr;
   MenuPanel* menu_panel_ = nullptr;
   Button* view_skills_ = nullptr;
+  Button* fog_toggle_ = nullptr;
 };
 
 }  // namespace murk

@@ -18,7 +18,8 @@ enum class PointerKind { MOUSE, TOUCH };
 
 // Turns pointer events (mouse or touch, in logical screen pixels) into button presses. Only
 // the topmost visible, enabled button under the pointer takes part, unless a modal layer is
-// drawn over it; a press is a release over the button that was pushed down. A finger held
+// drawn over it; a press is a release over the button that was pushed down. A disabled
+// button with details takes part too, to show them, but a press on it presses nothing. A finger held
 // for LONG_PRESS on a button that has details asks for them instead: lifting it then
 // presses nothing.
 class PointerInput {

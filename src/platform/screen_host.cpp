@@ -28,7 +28,10 @@ void ScreenHost::apply_rebuild() {
   ++builds_;
 }
 
-void ScreenHost::pointer_move(Vec2 at) { pointer_.move(screen_->root(), at); }
+void ScreenHost::pointer_move(Vec2 at) {
+  pointer_.move(screen_->root(), at);
+  screen_->show_details();
+}
 
 void ScreenHost::pointer_down(Vec2 at, PointerKind kind) {
   // A press puts the keys away, a move does not: a window that moves or goes fullscreen
@@ -36,11 +39,13 @@ void ScreenHost::pointer_down(Vec2 at, PointerKind kind) {
   keyboard_in_use_ = false;
   pointer_.down(screen_->root(), at, kind);
   apply_rebuild();
+  screen_->show_details();
 }
 
 void ScreenHost::pointer_up(Vec2 at) {
   pointer_.up(screen_->root(), at);
   apply_rebuild();
+  screen_->show_details();
 }
 
 void ScreenHost::key(std::string_view name) {

@@ -23,6 +23,10 @@ class Screen {
   // The button that the key `name` (an SDL key name: "1", "Return", "Escape") stands for in
   // the screen's present state, or null when it stands for none.
   virtual Button* button_for_key(std::string_view /*name*/) { return nullptr; }
+  // Shows at once the details of the button the player inspects (ScreenHost's
+  // `inspected_button`), or takes them away: the host runs it after every pointer event,
+  // and the screen on every frame, as what it shows may change under a resting pointer.
+  virtual void show_details() {}
 };
 
 // Runs the game's main screen for a backend: input, the frame, drawing, and the rebuild and

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/derived_stats.h"
 #include "core/records.h"
 #include "flow/transitions.h"
 #include "platform/text_parts.h"
@@ -24,6 +25,8 @@ constexpr double ROW_STEP = 124;
 constexpr double ROW_WIDTH = 1120;
 constexpr double ROW_HEIGHT = 102;
 constexpr Rect CONTINUE{800, 912, 320, 96};
+// A row's note, on the line of its name, ending before its buttons.
+constexpr Rect NOTE{300, 4, 540, 38};
 }  // namespace layout
 
 namespace {
@@ -89,6 +92,8 @@ Skills::Skills(Audio& audio, std::function<void()> refresh_main)
                         SkillTable::skill_name[skill],
                         {layout::ROW_X, layout::FIRST_ROW + place * layout::ROW_STEP,
                          layout::ROW_WIDTH, layout::ROW_HEIGHT});
+    notes_[skill] = &ui::label(*row.name->parent(), "Note", "", layout::NOTE, ui::SMALL,
+                               Align::RIGHT, ui::BLOOD, true);
     row.increase->pressed.connect([this, skill] { increase_skill(skill); });
     row.decrease->pressed.connect([this, skill] { decrease_skill(skill); });
   }
@@ -146,8 +151,21 @@ void Skills::init() {
     row.decrease->shown = open && baseline(skill) < SkillTable::MAX;
     row.increase->enabled = false;
     row.decrease->enabled = false;
+    show_note(skill);
   }
   reset_after_stat_changed();
+}
+
+void Skills::show_note(int skill) {
+  Label& note = *notes_[skill];
+  if (!available(skill)) {
+    write_text(note.text, {"Learn ", SkillTable::skill_name[SKILL_ROWS[skill].predecessor],
+                           " to unlock"});
+  } else if (is_active(skill) && costs_beyond_stamina(Player, skill)) {
+    write_stamina_shortfall(note.text, skill, Player);
+  } else {
+    note.text.clear();
+  }
 }
 
 // The view-skills button shows the screen in whatever state it was last left, which may no

@@ -52,10 +52,14 @@ class Skills : public Element {
   void show_open_tab();
   // Writes the row's value and description for `level`, unless they show it already.
   void show_level(int skill, int level);
+  // Why a skill cannot be had or used, on its row: what unlocks it, or the stamina it needs
+  // beyond the character's most.
+  void show_note(int skill);
 
   Audio& audio_;
   std::function<void()> refresh_main_;
   std::array<ui::PointRow, SkillTable::COUNT> rows_{};
+  std::array<Label*, SkillTable::COUNT> notes_{};
   // The level each row's value and description show: the screen is redrawn at every change
   // of a point, and a row's texts change only with its own skill's level. Only `show_level`
   // writes them.
