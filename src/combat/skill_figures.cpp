@@ -11,9 +11,9 @@
 namespace murk {
 
 namespace layout {
-constexpr Vec2 SIZE{300, 268};
+constexpr Vec2 SIZE{300, 282};
 constexpr double WARNING_HEIGHT = 70;
-constexpr Rect WARNING{26, 252, 248, 64};
+constexpr Rect WARNING{26, 256, 248, 64};
 constexpr Rect NAME{26, 20, 248, 40};
 constexpr double FIRST_ROW = 64;
 constexpr double ROW = 37;

@@ -211,6 +211,16 @@ Button& tab_button(Element& parent, std::string_view name, std::string_view capt
   return tab;
 }
 
+void show_switched_on(Button& button, bool on) {
+  static const std::shared_ptr<const ButtonLooks> pushed_in = [] {
+    const std::string pushed = picture(TEXT_BUTTON.look, "-pressed");
+    return std::make_shared<const ButtonLooks>(
+        ButtonLooks{pushed, pushed, pushed, picture(TEXT_BUTTON.look, "-disabled"),
+                    TEXT_BUTTON.margin});
+  }();
+  button.looks = on ? pushed_in : picture_looks<TEXT_BUTTON>();
+}
+
 void show_tab_open(Button& tab, bool open) {
   tab.looks = open ? open_tab_looks() : picture_looks<TAB>();
   tab.text_color = open ? GOLD : DIM_BONE;

@@ -74,6 +74,8 @@ Label& point_counter(Element& parent, std::string_view name, std::string_view ca
 // one that can be pressed.
 Button& tab_button(Element& parent, std::string_view name, std::string_view caption, Rect area);
 void show_tab_open(Button& tab, bool open);
+// A text button that switches a setting on and off shows it switched on by staying pushed in.
+void show_switched_on(Button& button, bool on);
 // A bar and its `Text` label laid over it, as wide as the bar.
 ProgressBar& bar(Element& parent, std::string_view name, std::string_view fill, Rect area);
 Label& bar_text(ProgressBar& bar);

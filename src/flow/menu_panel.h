@@ -28,6 +28,7 @@ class MenuPanel : public Element {
   struct VolumeRow {
     SoundChannel channel;
     ui::PointRow row;
+    Label* muted;  // beside the caption while mute silences the channel
   };
   void build_speeds();
   VolumeRow build_volume(SoundChannel channel, const char* name, const char* title, double y);

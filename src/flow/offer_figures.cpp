@@ -23,7 +23,7 @@ constexpr double SECTION_GAP = 14;  // between the enemy's figures and the blows
 constexpr double CAPTION_W = 220;
 constexpr double VALUE_X = 220;
 constexpr double VALUE_W = WIDTH - VALUE_X - PADDING;
-constexpr double BOTTOM = 22;
+constexpr double BOTTOM = 34;
 constexpr Rect EFFECT{PADDING, 68, WIDTH - 2 * PADDING, 150};
 constexpr double ROOM_HEIGHT = 230;
 constexpr double BESIDE_CARD = 12;
