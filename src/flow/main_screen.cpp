@@ -119,6 +119,7 @@ void Main::build_top_strip() {
   view_skills_ = &ui::round_button(root_, "ViewSkills", "glyph-skills", layout::VIEW_SKILLS);
   view_skills_->pressed.connect([this] {
     view_skills_->hide();
+    skills_->show_notes();
     fade_in(world_, *skills_);
   });
 }

@@ -151,9 +151,13 @@ void Skills::init() {
     row.decrease->shown = open && baseline(skill) < SkillTable::MAX;
     row.increase->enabled = false;
     row.decrease->enabled = false;
-    show_note(skill);
   }
+  show_notes();
   reset_after_stat_changed();
+}
+
+void Skills::show_notes() {
+  for (int skill = 0; skill < SkillTable::COUNT; ++skill) show_note(skill);
 }
 
 void Skills::show_note(int skill) {

@@ -30,6 +30,10 @@ class Skills : public Element {
   void decrease_skill(int skill);
   // Redraws the values and descriptions, the enabling of the Increase buttons and `Points`.
   void reset_after_stat_changed();
+  // Writes on each row why its skill cannot be had or used, if so: what unlocks it, or the
+  // stamina it needs beyond the character's most. `init` runs it; so does a look at the
+  // screen from the fight, as the character may have changed since it was last drawn.
+  void show_notes();
 
   Button& continue_button() { return *continue_; }
   TabPanel& tabs() { return *tabs_; }
@@ -52,8 +56,6 @@ class Skills : public Element {
   void show_open_tab();
   // Writes the row's value and description for `level`, unless they show it already.
   void show_level(int skill, int level);
-  // Why a skill cannot be had or used, on its row: what unlocks it, or the stamina it needs
-  // beyond the character's most.
   void show_note(int skill);
 
   Audio& audio_;
