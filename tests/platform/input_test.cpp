@@ -135,6 +135,23 @@ TEST_F(InputTest, TheMouseShowsDetailsOnHoverAndAlwaysPresses) {
   EXPECT_EQ(input.inspected(), nullptr);
 }
 
+// A disabled button with details still shows them under the mouse, and covers what lies
+// under it, but no press reaches it or through it; what a press can reach leaves it out.
+TEST_F(InputTest, ADisabledButtonWithDetailsIsHoveredButNeverPressed) {
+  front->has_details = true;
+  front->enabled = false;
+  input.move(root, {75, 50});
+  EXPECT_EQ(input.inspected(), front);
+  EXPECT_TRUE(front->hovered());
+  click({75, 50}, {75, 50});
+  EXPECT_EQ(front_presses, 0);
+  EXPECT_EQ(back_presses, 0);
+  EXPECT_EQ(reachable(), std::vector<Button*>{back});
+  front->has_details = false;
+  input.move(root, {76, 50});
+  EXPECT_EQ(input.inspected(), back) << "without details it lets the pointer through";
+}
+
 TEST_F(InputTest, ReachableButtonsAreOnTopAtTheirMiddle) {
   using Buttons = std::vector<Button*>;
   EXPECT_EQ(reachable(), (Buttons{front}))
