@@ -29,6 +29,19 @@ Image& panel(Element& parent, std::string_view name, Rect area) {
 }
 
 namespace {
+// A bar too short for its figures has them beside it, on its right, rather than spilling
+// over both its ends; the text stays as wide as the bar.
+constexpr double BAR_TEXT_ROOM = 96.0;
+constexpr double BAR_TEXT_GAP = 10.0;
+
+void place_bar_text(ProgressBar& bar, double width) {
+  Label& text = *bar.figures;
+  const bool beside = width < BAR_TEXT_ROOM;
+  text.size.x = width;
+  text.position.x = beside ? width + BAR_TEXT_GAP : 0.0;
+  text.style.align = beside ? Align::LEFT : Align::CENTER;
+}
+
 // Within the frame's own border, so that its rounded corners still show what is behind.
 constexpr double GROUND_INSET = 10.0;
 constexpr Color GROUND{0.045, 0.025, 0.06, 0.97};
@@ -234,6 +247,7 @@ ProgressBar& bar(Element& parent, std::string_view name, std::string_view fill, 
   made.figures = &made.add<Label>("Text", "", TextStyle{area.h * 0.72, true, Align::CENTER, true},
                                   Vec2{area.w, area.h});
   made.figures->text_color = BONE;
+  place_bar_text(made, area.w);
   return made;
 }
 
@@ -252,7 +266,7 @@ void redraw_points_bar(ProgressBar& bar, int current, int maximum) {
   const double width = BAR_PIXELS_PER_POINT * maximum;
   if (bar.width() == width) return;
   bar.set_width(width);
-  bar_text(bar).size.x = width;
+  place_bar_text(bar, width);
   for (const auto& child : bar.children()) {
     if (ParticleEmitter* effect = child->as_emitter()) effect->look.area.w = width;
   }

@@ -18,6 +18,9 @@ namespace layout {
 constexpr Rect STAGE{360, 100, 1200, 675};
 constexpr Rect STAGE_FRAME{340, 80, 1240, 715};
 constexpr Rect ALERT{0, 752, 1920, 200};
+// The banner's heights are those of its travel; its text reads best higher, about the middle
+// of the stage at its pause, and never below the stage frame. Its place is lifted so much.
+constexpr double BANNER_LIFT = 200;
 constexpr Rect LEVEL_LABEL{560, 22, 800, 56};
 constexpr Rect FPS_LABEL{20, 20, 240, 32};
 constexpr Rect MENU_BUTTON{1816, 12, 80, 80};
@@ -80,7 +83,11 @@ void Main::build() {
   victory_->quit_button().pressed.connect([this] { services_.host.request_quit(); });
   death_->continue_button().pressed.connect([this] { start_over(); });
 
-  alert_ = &ui::label(root_, "Alert", "", layout::ALERT, ui::BANNER, Align::CENTER, ui::GOLD, true);
+  Element& banner_place = root_.add<Element>("BannerPlace");
+  banner_place.pass_through = true;
+  banner_place.position = {0, -layout::BANNER_LIFT};
+  alert_ = &ui::label(banner_place, "Alert", "", layout::ALERT, ui::BANNER, Align::CENTER, ui::GOLD,
+                      true);
   alert_->hide();
   build_menu();
   build_button_name();

@@ -56,7 +56,7 @@ TEST_F(EnemyTurn, AnEnemyBlowShowsItsDamageAndItsFlashAndBleedsTheCharacter) {
             "79%\nattack\nassets/audio/critical_hit.ogg\nassets/audio/medium_hit.ogg\nend\n7\n1\n"
             "true\ntrue\ntrue\ntrue\n0/12\n0\n");
   EXPECT_EQ(run("advance 1\nprop RoomStage/PlayerDamage opacity\nprop RoomStage/PlayerDamage y"),
-            "0.03125\n420\n")
+            "0.03125\n500\n")
       << "the player's damage fades where it stands";
 }
 
