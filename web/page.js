@@ -2,7 +2,7 @@
 // packed pictures and sounds with a progress bar, unpacks them into the game's file system,
 // starts sound on the first press (browsers keep it silent until then), fetches the music of
 // the later regions in the background once the game runs, and says so plainly when anything
-// goes wrong.
+// goes wrong: a fault while the game runs stops it under a message with a way to reload.
 'use strict';
 
 (() => {
@@ -24,9 +24,9 @@
     again.hidden = !reload;
   }
 
-  function fail(text) {
+  function fail(text, reload = 'Try again') {
     console.error(`Murkholm: ${text}`);
-    show(text, 'Try again');
+    show(text, reload);
   }
 
   function webGlMissing() {
@@ -61,6 +61,27 @@
       }
     };
   }
+  // A fault once the game runs (an uncaught error, a promise rejected with no one to hear it,
+  // the WebAssembly aborting) leaves the game in no state to go on: it stops, its sound with
+  // it, and the player reads why over it with a way to reload, never a still scene. The first
+  // fault is the one told; the faults that follow from it add nothing.
+  let stopped = false;
+  function stopOnFault(what) {
+    if (stopped) return;
+    stopped = true;
+    if (window.Module && window.Module.pauseMainLoop) window.Module.pauseMainLoop();
+    for (const context of soundContexts) context.suspend();
+    fail(`Murkholm stopped unexpectedly (${what}). Reload the page to play again.`, 'Reload');
+  }
+  window.addEventListener('error', (event) => {
+    stopOnFault(event.error instanceof Error ? `${event.error.name}: ${event.error.message}`
+      : event.message);
+  });
+  window.addEventListener('unhandledrejection', (event) => {
+    stopOnFault(event.reason instanceof Error ? `${event.reason.name}: ${event.reason.message}`
+      : String(event.reason));
+  });
+
   const startSound = () => {
     for (const context of soundContexts) {
       if (context.state === 'suspended') context.resume();
@@ -163,7 +184,7 @@
       print: (text) => console.log(text),
       // What the game writes on standard error is a fault worth seeing.
       printErr: (text) => console.error(text),
-      onAbort: (what) => fail(`Murkholm stopped unexpectedly (${what}).`),
+      onAbort: (what) => stopOnFault(what),
       onGameFirstFrame: () => {
         performance.mark('murkholm-first-frame');
         cover.hidden = true;

@@ -8,26 +8,23 @@
 #include <sstream>
 #include <string>
 
-#include "app/autoplay.h"
-#include "core/record_fields.h"
+#include "app/record_fields.h"
+#include "bots/autoplay.h"
 #include "core/records.h"
 #include "flow/main_screen.h"
-#include "platform/clock.h"
-#include "platform/clip_player.h"
-#include "platform/grid.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/number_text.h"
-#include "platform/particles.h"
-#include "platform/progress_bar.h"
-#include "platform/sound_player.h"
-#include "platform/viewport.h"
+#include "platform/scene/grid.h"
+#include "platform/scene/image.h"
+#include "platform/scene/label.h"
+#include "platform/scene/particles.h"
+#include "platform/scene/progress_bar.h"
+#include "platform/scene/sound_player.h"
+#include "platform/scene/viewport.h"
+#include "platform/text/number_text.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 
 namespace {
-
-constexpr double FRAME = 1.0 / 60.0;
 
 std::vector<std::string> split_words(std::string_view line) {
   std::vector<std::string> words;
@@ -200,53 +197,7 @@ const std::vector<PropertyReader>& property_readers() {
 
 }  // namespace
 
-Driver::Driver() { restart(0); }
-
-void Driver::restart(std::uint64_t seed) {
-  // The old screen goes before the records are reset, so that nothing of it sees the new run.
-  host_.reset();
-  reset_records();
-  random_.clear();
-  random_.seed(seed);
-  audio_.take_started();
-  audio_.forget_pitches();
-  host_ = std::make_unique<ScreenHost>(audio_, random_, [](Services& services) {
-    return std::make_unique<Main>(services);
-  });
-}
-
-Driver::~Driver() = default;
-
-Main& Driver::main() { return static_cast<Main&>(host_->screen()); }
-
-Driver::Outcome Driver::fail(std::string message) {
-  error_ = std::move(message);
-  return Outcome::FAILED;
-}
-
-Driver::Outcome Driver::check_draws() {
-  if (random_.has_error()) return fail(random_.take_error());
-  return host_->quit_requested() ? Outcome::QUIT : Outcome::GOING_ON;
-}
-
-Driver::Outcome Driver::run_frame(double dt) {
-  host_->frame(dt);
-  time_ += dt;
-  return check_draws();
-}
-
-Driver::Outcome Driver::advance(double seconds) {
-  double left = seconds;
-  // The clock's own tolerance, so that a script's seconds land on the frames its waits do.
-  while (left > Clock::EPSILON) {
-    const double dt = left < FRAME + Clock::EPSILON ? left : FRAME;
-    if (Outcome outcome = run_frame(dt); outcome != Outcome::GOING_ON) return outcome;
-    left -= dt;
-  }
-  return Outcome::GOING_ON;
-}
-
-Element* Driver::element(const std::string& path) { return host_->screen().root().find(path); }
+Element* Driver::element(const std::string& path) { return host().screen().root().find(path); }
 
 Driver::Outcome Driver::press(const Words& words, std::ostream& out) {
   const std::string& path = words[1];
@@ -261,14 +212,6 @@ Driver::Outcome Driver::press(const Words& words, std::ostream& out) {
   return outcome;
 }
 
-Driver::Outcome Driver::press_button(Button& button) {
-  button.set_held(true);
-  button.set_held(false);
-  button.press();
-  host_->apply_rebuild();
-  return check_draws();
-}
-
 // The mouse moved onto the centre of an element, or off every element: whatever is topmost
 // there is hovered, as the real pointer would find it.
 Driver::Outcome Driver::hover(const Words& words, std::ostream&) {
@@ -276,20 +219,20 @@ Driver::Outcome Driver::hover(const Words& words, std::ostream&) {
   constexpr Vec2 OFF_EVERY_ELEMENT{-1, -1};
   const std::string& path = words[1];
   if (path == "none") {
-    host_->pointer_move(OFF_EVERY_ELEMENT);
+    host().pointer_move(OFF_EVERY_ELEMENT);
     return check_draws();
   }
   Element* target = element(path);
   if (!target) return fail("no element at " + path);
   if (!target->visible()) return fail(path + " is not visible");
   const Rect area = target->global_transform().apply(Rect{0, 0, target->size.x, target->size.y});
-  host_->pointer_move({area.x + area.w / 2, area.y + area.h / 2});
+  host().pointer_move({area.x + area.w / 2, area.y + area.h / 2});
   return check_draws();
 }
 
 // A key as the keyboard gives it: the press of the button it stands for, if any.
 Driver::Outcome Driver::key(const Words& words, std::ostream&) {
-  host_->key(words[1]);
+  host().key(words[1]);
   return check_draws();
 }
 
@@ -326,7 +269,7 @@ Driver::Outcome Driver::call(const Words& words, std::ostream&) {
   } else {
     return fail("unknown operation or wrong arguments: " + op);
   }
-  host_->apply_rebuild();
+  host().apply_rebuild();
   return check_draws();
 }
 
@@ -407,9 +350,9 @@ Driver::Outcome Driver::queue_draws(const Words& words, std::ostream&) {
       return fail("not a number: " + words[i]);
     }
     if (whole) {
-      random_.queue_int(integer);
+      random().queue_int(integer);
     } else {
-      random_.queue_real(real);
+      random().queue_real(real);
     }
   }
   return Outcome::GOING_ON;
@@ -418,18 +361,18 @@ Driver::Outcome Driver::queue_draws(const Words& words, std::ostream&) {
 Driver::Outcome Driver::seed(const Words& words, std::ostream&) {
   int seed = 0;
   if (!parse_int(words[1], seed)) return fail("not a whole number: " + words[1]);
-  random_.seed(static_cast<std::uint64_t>(seed));
+  random().seed(static_cast<std::uint64_t>(seed));
   return Outcome::GOING_ON;
 }
 
 Driver::Outcome Driver::sounds(const Words&, std::ostream& out) {
-  for (const std::string& path : audio_.take_started()) out << path << '\n';
+  for (const std::string& path : audio().take_started()) out << path << '\n';
   out << "end\n";
   return Outcome::GOING_ON;
 }
 
 Driver::Outcome Driver::print_time(const Words&, std::ostream& out) {
-  out << number_text(time_) << '\n';
+  out << number_text(time()) << '\n';
   return Outcome::GOING_ON;
 }
 
@@ -536,7 +479,7 @@ int Driver::run_script(std::istream& script, std::ostream& out, std::ostream& er
       case Outcome::QUIT: return 0;
       case Outcome::FAILED:
         out.flush();
-        err << "error: line " << number << ": " << error_ << '\n';
+        err << "error: line " << number << ": " << error() << '\n';
         return 1;
     }
   }

@@ -1,8 +1,8 @@
 #pragma once
 #include "combat/run_summary.h"
-#include "platform/button.h"
-#include "platform/image.h"
-#include "platform/label.h"
+#include "platform/scene/button.h"
+#include "platform/scene/image.h"
+#include "platform/scene/label.h"
 
 namespace murk {
 

@@ -5,8 +5,8 @@
 #include "core/records.h"
 #include "core/ui_kit.h"
 #include "flow/main_screen.h"
-#include "platform/clip_player.h"
-#include "platform/text_parts.h"
+#include "platform/text/text_parts.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 

@@ -7,10 +7,10 @@
 #include "core/records.h"
 #include "core/ui_kit.h"
 #include "effects/combat_feedback.h"
+#include "effects/transitions.h"
 #include "flow/main_screen.h"
-#include "flow/transitions.h"
-#include "platform/animator.h"
-#include "platform/clip_player.h"
+#include "platform/time/animator.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 

@@ -5,10 +5,10 @@
 
 #include "core/records.h"
 #include "core/ui_kit.h"
+#include "effects/transitions.h"
 #include "flow/main_screen.h"
-#include "flow/transitions.h"
-#include "platform/animator.h"
-#include "platform/text_parts.h"
+#include "platform/text/text_parts.h"
+#include "platform/time/animator.h"
 
 namespace murk {
 

@@ -1,8 +1,8 @@
 #include "combat/run_summary.h"
 
 #include "core/ui_kit.h"
-#include "platform/image.h"
-#include "platform/text_parts.h"
+#include "platform/scene/image.h"
+#include "platform/text/text_parts.h"
 
 namespace murk {
 

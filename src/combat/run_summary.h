@@ -2,7 +2,7 @@
 #include <array>
 
 #include "core/run_tally.h"
-#include "platform/label.h"
+#include "platform/scene/label.h"
 
 namespace murk {
 

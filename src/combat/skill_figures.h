@@ -2,9 +2,9 @@
 #include <array>
 
 #include "core/derived_stats.h"
-#include "platform/button.h"
 #include "core/ui_kit.h"
-#include "platform/label.h"
+#include "platform/scene/button.h"
+#include "platform/scene/label.h"
 
 namespace murk {
 

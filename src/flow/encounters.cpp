@@ -5,9 +5,9 @@
 
 #include "core/drains.h"
 #include "core/records.h"
+#include "effects/transitions.h"
 #include "flow/main_screen.h"
-#include "flow/transitions.h"
-#include "platform/clip_player.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 

@@ -7,10 +7,10 @@
 #include "core/records.h"
 #include "core/ui_kit.h"
 #include "effects/combat_feedback.h"
-#include "flow/transitions.h"
-#include "platform/clip_player.h"
-#include "platform/image.h"
-#include "platform/text_parts.h"
+#include "effects/transitions.h"
+#include "platform/scene/image.h"
+#include "platform/text/text_parts.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 

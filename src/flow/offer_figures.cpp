@@ -7,7 +7,7 @@
 #include "core/drains.h"
 #include "core/records.h"
 #include "core/ui_kit.h"
-#include "platform/text_parts.h"
+#include "platform/text/text_parts.h"
 
 namespace murk {
 

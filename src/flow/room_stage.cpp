@@ -6,8 +6,8 @@
 
 #include "core/tables.h"
 #include "core/ui_kit.h"
-#include "platform/clip_player.h"
-#include "platform/text_parts.h"
+#include "platform/text/text_parts.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 

@@ -2,11 +2,11 @@
 #include <array>
 
 #include "platform/audio.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/particles.h"
-#include "platform/sound_player.h"
-#include "platform/viewport.h"
+#include "platform/scene/image.h"
+#include "platform/scene/label.h"
+#include "platform/scene/particles.h"
+#include "platform/scene/sound_player.h"
+#include "platform/scene/viewport.h"
 
 namespace murk {
 

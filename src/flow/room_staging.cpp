@@ -1,9 +1,9 @@
 // The common staging of every room: the region's stage, fog, zoom and music, then the room's
 // own steps.
 #include "core/records.h"
+#include "effects/transitions.h"
 #include "flow/main_screen.h"
-#include "flow/transitions.h"
-#include "platform/animator.h"
+#include "platform/time/animator.h"
 
 namespace murk {
 

@@ -4,7 +4,8 @@
 //    first frame with no error on the console, fetches less than DOWNLOAD_LIMIT (compressed,
 //    as served) before the opening banner plays and the later regions' files after it, and
 //    starts its sound on the first press; in a browser without WebAssembly or without WebGL,
-//    or when the download fails, it says so instead.
+//    or when the download fails, it says so instead; an error or a rejected promise while the
+//    game runs stops it under a message with a way to reload.
 // 2. The test page, the same page with the game's test build (test_page_main.cpp): a seeded
 //    run through the scenario's moments, pressed with a real mouse click and a finger's tap at
 //    the places that the desktop build's run pressed; each screenshot must be close to the
@@ -208,6 +209,56 @@ async function soundOnFirstPress(browser, url) {
   await page.close();
 }
 
+// Any fault while the game runs stops it under a message with a way to reload: an error
+// thrown within the game's own frame (here Web Audio refusing the next sound, which the press
+// of the first room card plays), and a promise rejected with no one to hear it.
+async function faultsStopTheGame(browser, url) {
+  const faults = [
+    ['an error within the game\'s frame', async (page) => {
+      await page.evaluate(() => {
+        AudioContext.prototype.createBufferSource = () => { throw new Error('no more sources'); };
+      });
+      await page.keyboard.press('1');
+    }, /TypeError|Error: no more sources/],
+    ['a rejected promise', (page) => page.evaluate(() => {
+      Promise.reject(new Error('nobody listens'));
+    }), /Error: nobody listens/],
+  ];
+  for (const [index, [what, inject, cause]] of faults.entries()) {
+    const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
+    await page.addInitScript(() => {
+      window.soundContexts = [];
+      const Native = window.AudioContext;
+      window.AudioContext = class extends Native {
+        constructor(options) {
+          super(options);
+          window.soundContexts.push(this);
+        }
+      };
+    });
+    await page.goto(url);
+    await firstFrame(page);
+    // The opening banner ends before the offers can be pressed.
+    await page.waitForTimeout(4000);
+    await inject(page);
+    const shown = await page.locator('#message').waitFor({ timeout: 5000 })
+      .then(() => true, () => false);
+    const message = shown ? await page.locator('#message').textContent() : '';
+    await page.screenshot({ path: path.join(out, `fault-${index + 1}.png`) });
+    const soundStopped = await page.evaluate(() => window.soundContexts.every(
+      (context) => context.state !== 'running'));
+    let reloaded = false;
+    if (shown && await page.locator('#again').textContent() === 'Reload') {
+      await page.locator('#again').click();
+      reloaded = await firstFrame(page).then(() => true, () => false);
+    }
+    check(/stopped unexpectedly/.test(message) && cause.test(message) && soundStopped &&
+          reloaded,
+      `${what} stops the game and its sound under "${message}", and Reload starts it again`);
+    await page.close();
+  }
+}
+
 async function testPage(browser, url, scenario, presses) {
   const context = await browser.newContext({
     viewport: VIEWPORT, deviceScaleFactor: 1, hasTouch: true,
@@ -274,6 +325,7 @@ try {
   await playersPage(browser, playersUrl);
   await plainMessages(browser, playersUrl);
   await soundOnFirstPress(browser, playersUrl);
+  await faultsStopTheGame(browser, playersUrl);
   await testPage(browser, `http://127.0.0.1:${tests.address().port}/`, readScenario(scenarioFile),
     readPresses(path.join(referenceFolder, 'presses.txt')));
 } catch (error) {

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "platform/sdl/asset_log.h"
-#include "platform/text_parts.h"
+#include "platform/text/text_parts.h"
 
 namespace murk {
 
@@ -135,9 +135,11 @@ class OpenAlVoice final : public Voice {
   void play(double from_seconds) override {
     position_ = from_seconds;
     if (!audible()) return;
-    // Stopped first, so that the offset waits for the play below instead of being undone by
-    // it: playing a playing source starts it over from the beginning.
-    alSourceStop(source_);
+    // Rewound first, so that the offset waits for the play below instead of being undone by
+    // it: playing a playing or stopped source starts it over from the beginning. A rewound
+    // source is a fresh one, the only kind whose offset the browser's OpenAL can set while it
+    // is not playing (a stopped one has run past its buffer there, and the seek fails).
+    alSourceRewind(source_);
     alSourcei(source_, AL_SAMPLE_OFFSET, sample_at(from_seconds));
     alSourcePlay(source_);
     started_ = true;

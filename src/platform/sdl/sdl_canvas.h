@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 namespace murk {
 

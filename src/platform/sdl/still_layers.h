@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/output_pixels.h"
+#include "platform/drawing/output_pixels.h"
 
 namespace murk {
 
