@@ -29,7 +29,7 @@ void place(Element& element, Rect area) {
 VictoryPanel::VictoryPanel() : Element("Victory") {
   pass_through = false;
   ui::dim(*this, "Dim").set_opacity(0.5);
-  panel_ = &ui::panel(*this, "Panel", layout::PANEL);
+  panel_ = ui::front_panel(*this, "Panel", layout::PANEL);
   title_ = &ui::label(*this, "Title", "Victory!", layout::TITLE, ui::BANNER * 0.8, Align::CENTER,
                       ui::GOLD, true);
   loot_xp_ = &ui::label(*this, "LootXP", "", layout::TEXT, ui::BODY, Align::CENTER);
@@ -42,7 +42,7 @@ VictoryPanel::VictoryPanel() : Element("Victory") {
 }
 
 void VictoryPanel::show_run_summary(const RunTally& tally) {
-  place(*panel_, layout::SUMMARY_PANEL);
+  panel_.place(layout::SUMMARY_PANEL);
   place(*title_, layout::SUMMARY_TITLE);
   place(*loot_xp_, layout::SUMMARY_TEXT);
   quit_->position = layout::SUMMARY_CONTINUE;
@@ -52,7 +52,7 @@ void VictoryPanel::show_run_summary(const RunTally& tally) {
 
 DeathPanel::DeathPanel() : Element("Death") {
   ui::dim(*this, "Dim");
-  ui::panel(*this, "Panel", layout::SUMMARY_PANEL);
+  ui::front_panel(*this, "Panel", layout::SUMMARY_PANEL);
   ui::label(*this, "Title", "You Died", layout::SUMMARY_TITLE, ui::BANNER * 0.8, Align::CENTER,
             ui::BLOOD, true);
   message_ = &ui::label(*this, "Message", "", layout::SUMMARY_TEXT, ui::BODY, Align::CENTER);

@@ -1,5 +1,6 @@
 #pragma once
 #include "combat/run_summary.h"
+#include "core/ui_kit.h"
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
 #include "platform/scene/label.h"
@@ -19,7 +20,7 @@ class VictoryPanel : public Element {
   void show_run_summary(const RunTally& tally);
 
  private:
-  Image* panel_;
+  ui::FrontPanel panel_;
   Label* title_;
   Label* loot_xp_;
   Button* continue_;

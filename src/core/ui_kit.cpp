@@ -50,15 +50,20 @@ constexpr Color GROUND{0.045, 0.025, 0.06, 0.97};
 FrontPanel front_panel(Element& parent, std::string_view name, Rect area) {
   FrontPanel made;
   made.ground = &parent.add<Fill>(joined_text({name, "Ground"}), Vec2{}, GROUND);
-  made.ground->position = {area.x + GROUND_INSET, area.y + GROUND_INSET};
   made.frame = &panel(parent, name, area);
-  made.resize({area.w, area.h});
+  made.place(area);
   return made;
 }
 
+void FrontPanel::place(Rect area) {
+  frame->position = {area.x, area.y};
+  frame->size = {area.w, area.h};
+  ground->position = {area.x + GROUND_INSET, area.y + GROUND_INSET};
+  ground->size = {area.w - 2 * GROUND_INSET, area.h - 2 * GROUND_INSET};
+}
+
 void FrontPanel::resize(Vec2 size) {
-  frame->size = size;
-  ground->size = {size.x - 2 * GROUND_INSET, size.y - 2 * GROUND_INSET};
+  place({frame->position.x, frame->position.y, size.x, size.y});
 }
 
 Image& dim(Element& parent, std::string_view name) {
@@ -156,7 +161,7 @@ Button& card(Element& parent, std::string_view name, Rect area) {
 Element& dialog(Element& parent, std::string_view name, Rect area) {
   Element& made = parent.add<Element>(name);
   dim(made, "Dim");
-  panel(made, "Panel", area);
+  front_panel(made, "Panel", area);
   return made;
 }
 

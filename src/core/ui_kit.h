@@ -36,7 +36,8 @@ Image& panel(Element& parent, std::string_view name, Rect area);
 struct FrontPanel {
   Fill* ground = nullptr;
   Image* frame = nullptr;
-  // Both to a new size, from the same top left.
+  // Both over `area`, or to a new size from the same top left.
+  void place(Rect area);
   void resize(Vec2 size);
 };
 FrontPanel front_panel(Element& parent, std::string_view name, Rect area);

@@ -21,11 +21,11 @@ constexpr double ROW_WIDTH = 1120;
 constexpr double ROW_HEIGHT = 96;
 constexpr Rect CONTINUE{800, 836, 320, 96};
 // The preview of a point, beside the Increase of its row, its middle level with the button's.
-constexpr Vec2 PREVIEW{360, 160};
+constexpr Vec2 PREVIEW{360, 170};
 constexpr double PREVIEW_BESIDE = 12;
-constexpr double PREVIEW_PADDING = 26;
-constexpr Rect PREVIEW_TITLE{PREVIEW_PADDING, 18, PREVIEW.x - 2 * PREVIEW_PADDING, 40};
-constexpr double PREVIEW_FIRST_LINE = 62;
+constexpr double PREVIEW_PADDING = 32;
+constexpr Rect PREVIEW_TITLE{PREVIEW_PADDING, 24, PREVIEW.x - 2 * PREVIEW_PADDING, 40};
+constexpr double PREVIEW_FIRST_LINE = 66;
 constexpr double PREVIEW_LINE = 38;
 constexpr double PREVIEW_CAPTION_W = 140;
 }  // namespace layout
@@ -201,7 +201,7 @@ void LevelUp::show_preview(const Button* inspected) {
 void LevelUp::write_preview(int attribute) {
   const int value = Player.attribute(attribute);
   write_text(preview_title_->text,
-             {PlayerRecord::attribute_name[attribute], " ", value, " \u2192 ", value + 1});
+             {PlayerRecord::attribute_name[attribute], " ", value, " \u00bb ", value + 1});
   const std::array<Change, 2> changes = changes_of(attribute);
   for (int line = 0; line < PREVIEW_LINES; ++line) {
     const Change& change = changes[line];
@@ -209,7 +209,7 @@ void LevelUp::write_preview(int attribute) {
     write_text(preview_captions_[line]->text, {change.caption});
     if (used) {
       write_text(preview_values_[line]->text,
-                 {change.before, change.unit, " \u2192 ", change.after, change.unit});
+                 {change.before, change.unit, " \u00bb ", change.after, change.unit});
     } else {
       preview_values_[line]->text.clear();
     }

@@ -12,19 +12,20 @@
 namespace murk {
 
 namespace layout {
-constexpr Rect PANEL{335, 40, 1250, 1000};
-constexpr Rect TITLE{375, 66, 1170, 64};
-constexpr Rect ACTIVE_TAB{400, 150, 300, 80};
-constexpr Rect PASSIVE_TAB{712, 150, 300, 80};
-constexpr Rect POINTS{1110, 136, 410, 96};
-constexpr Rect PAGE{380, 230, 1160, 650};
+// Below the header of the main screen (the level and the round buttons), down to the foot.
+constexpr Rect PANEL{335, 92, 1250, 980};
+constexpr Rect TITLE{375, 112, 1170, 64};
+constexpr Rect ACTIVE_TAB{400, 192, 300, 80};
+constexpr Rect PASSIVE_TAB{712, 192, 300, 80};
+constexpr Rect POINTS{1110, 178, 410, 96};
+constexpr Rect PAGE{380, 272, 1160, 636};
 constexpr Color PAGE_SHADE{0.0, 0.0, 0.0, 0.28};
 constexpr double ROW_X = 400;
-constexpr double FIRST_ROW = 252;
-constexpr double ROW_STEP = 124;
+constexpr double FIRST_ROW = 290;
+constexpr double ROW_STEP = 122;
 constexpr double ROW_WIDTH = 1120;
-constexpr double ROW_HEIGHT = 102;
-constexpr Rect CONTINUE{800, 912, 320, 96};
+constexpr double ROW_HEIGHT = 100;
+constexpr Rect CONTINUE{800, 940, 320, 96};
 // A row's note, on the line of its name, ending before its buttons.
 constexpr Rect NOTE{300, 4, 540, 38};
 }  // namespace layout
