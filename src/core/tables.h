@@ -91,6 +91,11 @@ struct WeaponTable {
   static constexpr Numbers<COUNT> crit_chance{25, 20, 15, 10, 5, 0};
   static constexpr Texts<COUNT> attack_audio{"dagger.ogg", "sword.ogg",    "sword.ogg",
                                              "sword.ogg",  "claymore.ogg", "zweihander.ogg"};
+  // The picture of each kind, as the chest's cards show it.
+  static constexpr Texts<COUNT> picture{
+      "assets/items/dagger.webp",     "assets/items/shortsword.webp",
+      "assets/items/longsword.webp",  "assets/items/broadsword.webp",
+      "assets/items/claymore.webp",   "assets/items/zweihander.webp"};
 };
 
 struct ArmorTable {
@@ -98,6 +103,11 @@ struct ArmorTable {
   static constexpr int COUNT = 6;
   static constexpr Texts<COUNT> armor_name{"Light Mail",  "Chain Mail", "Scale Mail",
                                            "Light Plate", "Full Plate", "Great Plate"};
+  // The picture of each kind, as the chest's cards show it.
+  static constexpr Texts<COUNT> picture{
+      "assets/items/light-mail.webp",  "assets/items/chain-mail.webp",
+      "assets/items/scale-mail.webp",  "assets/items/light-plate.webp",
+      "assets/items/full-plate.webp",  "assets/items/great-plate.webp"};
 };
 
 struct OreTable {

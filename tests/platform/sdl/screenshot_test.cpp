@@ -236,6 +236,11 @@ TEST_F(Screenshot, Fight) {
                 "advance 2.5\n");
 }
 
+// A chest's two cards, each with its item's picture in the hue of its ore beside its figures.
+TEST_F(Screenshot, TreasureCards) {
+  expect_screen("treasure", "advance 3.5\ncall Main.show_room TREASURE\nadvance 6\n");
+}
+
 // The same fight with the Quick Strike button under the mouse: its figures over the stage.
 TEST_F(Screenshot, FightWithSkillFigures) {
   expect_screen("fight-figures",
