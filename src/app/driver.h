@@ -20,6 +20,16 @@ class Driver : public HeadlessGame {
   // process exit status: 0, or 1 after a failure.
   int run_script(std::istream& script, std::ostream& out, std::ostream& err);
 
+  // The ranges of a script's numbers beyond the record fields' own (app/record_fields.h);
+  // a number outside its range is refused. They keep every loop of the game short and every
+  // sum of game time exact to far below a frame.
+  static constexpr double LONGEST_ADVANCE = 86400.0;  // seconds of one `advance`: a day
+  static constexpr double LONGEST_FRAME = 60.0;       // seconds of one `frame`
+  static constexpr double LONGEST_SHAKE = 3600.0;     // seconds of a shake
+  static constexpr double FASTEST_SHAKE = 1000.0;     // shake steps a second
+  static constexpr double STRONGEST_SHAKE = 1e6;      // pixels, either way
+  static constexpr int MOST_RUNS = 10'000'000;        // of one autoplay
+
  private:
   // Every command takes the words of its line, the command first.
   using Words = std::vector<std::string>;

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "core/records.h"
+#include "core/saturated.h"
 #include "core/ui_kit.h"
 #include "effects/transitions.h"
-#include "flow/main_screen.h"
+#include "combat/fight.h"
 #include "platform/text/text_parts.h"
 #include "platform/time/animator.h"
 
@@ -41,7 +42,7 @@ Animation start_xp_award(Animator& animator, ProgressBar& bar, Voice& sound, int
 }
 }  // namespace
 
-void Main::victory() {
+void Fight::victory() {
   player_stats_->show_chances(Player.hit_chance, Player.crit_chance);
   enemy_stats_->hide();
   combat_options_->hide();
@@ -50,18 +51,18 @@ void Main::victory() {
   const int enemy = Enemy.current;
   write_text(victory_->loot_xp().text,
              {EnemyTable::enemy_name[enemy], " defeated: ", EnemyTable::xp[enemy], " XP gained!"});
-  tally_.enemies_slain += 1;
+  run_.tally.enemies_slain += 1;
   if (EnemyTable::is_boss_level(Global.current_level) &&
       enemy == EnemyTable::region_boss[Global.current_level / GlobalState::LEVELS_PER_REGION]) {
-    tally_.bosses_beaten += 1;
+    run_.tally.bosses_beaten += 1;
   }
   gain_xp(EnemyTable::xp[enemy]);
   Enemy.current = EnemyTable::GIANT_RAT;
 }
 
-void Main::death() { world_.start(death_flow()); }
+void Fight::death() { world_.start(death_flow()); }
 
-Task Main::death_flow() {
+Task Fight::death_flow() {
   room_stage_->music().stop();
   room_stage_->enemy_sprite().hide();
   enemy_stats_->hide();
@@ -71,17 +72,17 @@ Task Main::death_flow() {
   combat_options_->hide();
   room_stage_->hide();
   fade_in(world_, *death_);
-  death_->show_run_summary(tally_);
+  death_->show_run_summary(run_.tally);
   write_text(death_->message().text,
              {"Killed by ", EnemyTable::enemy_name[Enemy.current], "...\n...on level ",
               GlobalState::roman_numeral[Global.current_level], "."});
 }
 
-void Main::gain_xp(int xp_gained) { world_.start(gain_xp_flow(xp_gained)); }
+void Fight::gain_xp(int xp_gained) { world_.start(gain_xp_flow(xp_gained)); }
 
-Task Main::gain_xp_flow(int xp_gained) {
+Task Fight::gain_xp_flow(int xp_gained) {
   const int starting_xp = Player.xp;
-  const int needed = Player.xp_to_next_level - Player.xp;
+  const int needed = saturated(wide(Player.xp_to_next_level) - Player.xp);
   int leftover = 0;
   if (xp_gained > needed) {
     leftover = xp_gained - needed;
@@ -109,7 +110,7 @@ Task Main::gain_xp_flow(int xp_gained) {
     bar.value = 0;
     Player.xp = 0;
   }
-  init();
+  run_.refresh();
   if (leftover > 0) {
     bar.value = 0;
     Player.xp = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/records.h"
+#include "core/saturated.h"
 
 namespace murk {
 
@@ -39,7 +40,7 @@ void write_stamina_shortfall(std::string& text, int skill, const PlayerRecord& p
 }
 
 int experience_requirement(int level) {
-  const int squared = level * level;
+  const int squared = saturated(wide(level) * level);
   return squared == 0 ? 1 : squared;
 }
 
@@ -66,7 +67,7 @@ int blow_crit_chance(const PlayerRecord& player, int skill) {
 }
 
 int critical_damage(const PlayerRecord& player, int enemy_defense, int crit_modifier) {
-  return std::max(0, attack_figure(player) * crit_modifier - enemy_defense);
+  return std::max(0, saturated(wide(attack_figure(player)) * crit_modifier - enemy_defense));
 }
 
 int enemy_blow_damage(int attack, int defense) { return std::max(0, attack - defense); }

@@ -35,7 +35,7 @@ Task Main::show_room_flow(int room_kind) {
   stage.music().play(music_start);
 
   if (room_kind == RoomTable::ENEMY) {
-    co_await enemy_set_up();
+    co_await fight_->set_up();
   } else {
     co_await encounter(room_kind);
   }

@@ -1,12 +1,18 @@
 #include "platform/text/number_text.h"
 
-#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace murk {
 
+namespace {
+// The longest text "%.6f" makes of a double: a sign, the 309 digits of the largest whole part,
+// the point, six decimals and the terminating zero.
+constexpr int LONGEST_TEXT = 1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + 6 + 1;
+}  // namespace
+
 std::string number_text(double value) {
-  char buffer[64];
+  char buffer[LONGEST_TEXT];
   std::snprintf(buffer, sizeof buffer, "%.6f", value);
   std::string text(buffer);
   while (!text.empty() && text.back() == '0') text.pop_back();

@@ -1,4 +1,4 @@
-#include "flow/room_stage.h"
+#include "screens/room_stage.h"
 
 #include <cassert>
 #include <memory>
