@@ -77,6 +77,8 @@ Button& tab_button(Element& parent, std::string_view name, std::string_view capt
 void show_tab_open(Button& tab, bool open);
 // A text button that switches a setting on and off shows it switched on by staying pushed in.
 void show_switched_on(Button& button, bool on);
+// A toggle drawn as a text button, which is never disabled; its caption says how it stands.
+ToggleButton& toggle_button(Element& parent, std::string_view name, Rect area);
 // A bar and its `Text` label laid over it, as wide as the bar.
 ProgressBar& bar(Element& parent, std::string_view name, std::string_view fill, Rect area);
 Label& bar_text(ProgressBar& bar);
