@@ -66,6 +66,8 @@ void Main::build() {
   skill_figures_ = &root_.add<SkillFigures>();
   offer_figures_ = &root_.add<OfferFigures>();
   build_top_strip();
+  // Under the panels in front: a panel that opens under a resting mouse covers what it hovers.
+  build_button_name();
 
   victory_ = &root_.add<VictoryPanel>();
   level_up_ = &root_.add<LevelUp>(services_.audio, [this] { init(); });
@@ -91,7 +93,6 @@ void Main::build() {
                       true);
   alert_->hide();
   build_menu();
-  build_button_name();
 
   screen_shake_ = std::make_unique<ScreenShake>(room_stage_->camera(), services_.random,
                                                services_.host.settings());

@@ -25,7 +25,11 @@ constexpr double VALUE_X = 220;
 constexpr double VALUE_W = WIDTH - VALUE_X - PADDING;
 constexpr double BOTTOM = 34;
 constexpr Rect EFFECT{PADDING, 68, WIDTH - 2 * PADDING, 150};
-constexpr double ROOM_HEIGHT = 230;
+constexpr double ROOM_HEIGHT = 230;  // as built, before any room is shown
+constexpr double EFFECT_LINE = 30;
+constexpr double EFFECT_BOTTOM = 34;
+// Letters of the effect's small type on a line of the panel's width, about.
+constexpr std::size_t EFFECT_LETTERS = 30;
 constexpr double BESIDE_CARD = 12;
 constexpr double SCREEN_MARGIN = 8;
 constexpr Vec2 SCREEN{1920, 1080};
@@ -55,6 +59,20 @@ void write_pool(std::string& text, const char* pool, int current, int maximum, i
     write_text(text, {"restores ", pool, " to ", maximum});
   } else {
     write_text(text, {"overcharges ", pool, " by ", overcharge});
+  }
+}
+
+// Breaks `text` into lines of at most `width` letters, in place, at its spaces.
+void wrap_words(std::string& text, std::size_t width) {
+  std::size_t line_start = 0;
+  std::size_t last_space = std::string::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ') last_space = i;
+    if (i - line_start < width || last_space == std::string::npos || last_space < line_start) {
+      continue;
+    }
+    text[last_space] = '\n';
+    line_start = last_space + 1;
   }
 }
 
@@ -158,10 +176,12 @@ void OfferFigures::show_enemy(int enemy, bool boss) {
 void OfferFigures::show_room(int room_kind) {
   write_text(name_->text, {RoomTable::caption[room_kind]});
   write_effect(effect_->text, room_kind);
+  wrap_words(effect_->text, layout::EFFECT_LETTERS);
   boss_->hide();
   enemy_rows_->hide();
   effect_->show();
-  size.y = layout::ROOM_HEIGHT;
+  const auto lines = std::count(effect_->text.begin(), effect_->text.end(), '\n') + 1;
+  size.y = layout::EFFECT.y + static_cast<double>(lines) * layout::EFFECT_LINE + layout::EFFECT_BOTTOM;
   panel_.resize(size);
 }
 
