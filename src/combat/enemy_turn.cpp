@@ -65,8 +65,7 @@ Task Fight::enemy_attack_flow() {
     scale_label(enemy_stats_->hit_label(), enemy_hit_label_position);
     const int hp_before = Player.hp_current;
     Player.hp_current = std::max(0, saturated(wide(Player.hp_current) - damage));
-    const int lost = hp_before - Player.hp_current;
-    run_.tally.damage_taken = saturated(wide(run_.tally.damage_taken) + lost);
+    run_.tally.damage_taken = add_hp_lost(run_.tally.damage_taken, hp_before, Player.hp_current);
     ui::show_points(hp_bar, Player.hp_current, Player.hp_max);
     player_stats_->hp_hit_effect().set_emitting(true);
   } else {

@@ -70,10 +70,12 @@ int critical_damage(const PlayerRecord& player, int enemy_defense, int crit_modi
   return std::max(0, saturated(wide(attack_figure(player)) * crit_modifier - enemy_defense));
 }
 
-int enemy_blow_damage(int attack, int defense) { return std::max(0, attack - defense); }
+int enemy_blow_damage(int attack, int defense) {
+  return std::max(0, saturated(wide(attack) - defense));
+}
 
 int enemy_critical_damage(int attack, int defense, int crit_modifier) {
-  return std::max(0, attack * crit_modifier - defense);
+  return std::max(0, saturated(wide(attack) * crit_modifier - defense));
 }
 
 EnemyFigures enemy_figures(const PlayerRecord& player, int enemy, int crit_modifier) {

@@ -128,8 +128,7 @@ Task Main::mimic() {
   const int hp_before = Player.hp_current;
   Player.hp_current =
       std::max(LEAST_HP, saturated(wide(Player.hp_current) - RoomTable::mimic_bite));
-  const int lost = std::max(0, hp_before - Player.hp_current);
-  tally_.damage_taken = saturated(wide(tally_.damage_taken) + lost);
+  tally_.damage_taken = add_hp_lost(tally_.damage_taken, hp_before, Player.hp_current);
   init_player_stats();
   co_await world_.clock.seconds(AFTER_BITE);
 
