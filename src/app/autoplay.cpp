@@ -62,11 +62,11 @@ constexpr PolicyName POLICY_NAMES[] = {{Autoplay::Policy::RANDOM, "random"},
                                        {Autoplay::Policy::PLAYER, "player"},
                                        {Autoplay::Policy::HASTY, "hasty"}};
 
-std::unique_ptr<Bot> make_bot(Autoplay::Policy policy, Driver& driver, std::uint64_t seed) {
+std::unique_ptr<Bot> make_bot(Autoplay::Policy policy, PlayedGame& game, std::uint64_t seed) {
   switch (policy) {
     case Autoplay::Policy::RANDOM: return std::make_unique<RandomBot>(seed);
-    case Autoplay::Policy::PLAYER: return std::make_unique<PlayerBot>(driver);
-    case Autoplay::Policy::HASTY: return std::make_unique<HastyBot>(driver, seed);
+    case Autoplay::Policy::PLAYER: return std::make_unique<PlayerBot>(game);
+    case Autoplay::Policy::HASTY: return std::make_unique<HastyBot>(game, seed);
   }
   return nullptr;
 }
@@ -79,54 +79,63 @@ std::optional<Autoplay::Policy> Autoplay::policy_named(std::string_view name) {
   return std::nullopt;
 }
 
-Autoplay::Autoplay(Driver& driver, std::uint64_t seed, Policy policy)
-    : driver_(driver), seed_(seed), policy_(policy), reachable_(driver) {}
+Autoplay::Autoplay(PlayedGame& game, std::uint64_t seed, Policy policy)
+    : game_(game), seed_(seed), policy_(policy), reachable_(game) {}
 
 Autoplay::~Autoplay() = default;
 
 void Autoplay::take_build() {
   paths_.clear();
-  death_panel_ = &driver_.main().root().at("Death");
-  bot_->new_run(driver_.main());
-  run_began_ = driver_.time();
+  death_panel_ = &game_.main().root().at("Death");
+  bot_->new_run(game_.main());
+  run_began_ = game_.time();
 }
 
 bool Autoplay::play(int runs) {
-  driver_.restart(seed_);
-  bot_ = make_bot(policy_, driver_, seed_ ^ BOT_SEED_MIX);
+  start(runs);
+  while (play_step()) {
+  }
+  return error_.empty();
+}
+
+void Autoplay::start(int runs) {
+  runs_ = runs;
+  game_.restart(seed_);
+  bot_ = make_bot(policy_, game_, seed_ ^ BOT_SEED_MIX);
   tally_ = {};
   run_over_ = false;
   turns_before_win_ = 0;
   last_steps_.clear();
   newest_ = 0;
   pressed_paths_.clear();
-  checks_.emplace(driver_);
+  error_.clear();
+  checks_.emplace(game_);
   take_build();
+  started_ = std::chrono::steady_clock::now();
+  last_run_ended_ = started_;
+}
 
-  const auto started = std::chrono::steady_clock::now();
-  last_run_ended_ = started;
-  // One step's record, written over at every step in the room it has.
-  PlayStep done;
-  while (tally_.runs < runs) {
-    if (auto broken = step(done)) return fail(*broken);
-    if (auto broken = checks_->after(done, reachable_)) return fail(*broken);
-    if (driver_.time() - run_began_ > LONGEST_RUN_SECONDS) {
-      return fail("the run has gone on for " + number_text(LONGEST_RUN_SECONDS) +
-                  " s of game time without an end");
-    }
+bool Autoplay::play_step() {
+  if (tally_.runs >= runs_ || !error_.empty()) return false;
+  if (auto broken = step(done_)) return fail(*broken);
+  if (auto broken = checks_->after(done_, reachable_)) return fail(*broken);
+  if (game_.time() - run_began_ > LONGEST_RUN_SECONDS) {
+    return fail("the run has gone on for " + number_text(LONGEST_RUN_SECONDS) +
+                " s of game time without an end");
   }
+  if (tally_.runs < runs_) return true;
   tally_.turns = Global.total_turns - 1;
-  tally_.wall_seconds = seconds_since(started);
-  return true;
+  tally_.wall_seconds = seconds_since(started_);
+  return false;
 }
 
 std::optional<std::string> Autoplay::step(PlayStep& done) {
-  const std::uint64_t builds = driver_.host().builds();
+  const std::uint64_t builds = game_.host().builds();
   const int level_before = Global.current_level;
   const bool dead_before = Player.hp_current <= 0;
-  const double before = driver_.time();
-  const std::optional<double> due = jump_length(driver_);
-  Driver::Outcome outcome;
+  const double before = game_.time();
+  const std::optional<double> due = jump_length(game_);
+  PlayedGame::Outcome outcome;
   Button* choice = bot_->choose(reachable_, due);
   reachable_.step_taken();
   done.pressed = choice;
@@ -134,20 +143,19 @@ std::optional<std::string> Autoplay::step(PlayStep& done) {
   if (choice) {
     remember(before, 0, 0.0, done.pressed_path);
     ++tally_.presses;
-    outcome = driver_.press_button(*choice);
+    outcome = game_.press_button(*choice);
   } else {
     const double dt = bot_->frame_length(due);
     remember(before, 1, dt, {});
     ++tally_.frames;
-    outcome = driver_.run_frame(dt);
+    outcome = game_.run_frame(dt);
     tally_.game_seconds += dt;
   }
-  if (outcome == Driver::Outcome::FAILED) return driver_.error();
-  if (outcome == Driver::Outcome::QUIT) return std::string("the game quit");
-  done.rebuilt = driver_.host().builds() != builds;
-  done.sounds = driver_.audio().take_started();
-  driver_.audio().forget_pitches();
-  done.now = driver_.time();
+  if (outcome == PlayedGame::Outcome::FAILED) return game_.error();
+  if (outcome == PlayedGame::Outcome::QUIT) return std::string("the game quit");
+  done.rebuilt = game_.host().builds() != builds;
+  done.sounds = game_.take_started();
+  done.now = game_.time();
   count_run_ends(done, level_before, dead_before);
   return std::nullopt;
 }
@@ -229,7 +237,7 @@ bool Autoplay::fail(const std::string& what) {
   std::ostringstream error;
   error << "autoplay: " << what << "\n  in run " << tally_.runs + 1 << ", seed " << seed_
         << ", policy " << policy_name() << ", level " << Global.current_level << ", game time "
-        << number_text(driver_.time()) << "\n  last steps (game time, what):";
+        << number_text(game_.time()) << "\n  last steps (game time, what):";
   for (std::size_t age = last_steps_.size(); age-- > 0;) {
     const Remembered& step = remembered(age);
     error << "\n    " << number_text(step.time);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/played_game.h"
 #include "platform/headless/queued_random.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/screen_host.h"
@@ -17,13 +18,11 @@ class Main;
 
 // The script driver: the real game on the headless backend, run by one command a line.
 // Time moves only when a command moves it. Tests use it directly from C++ as well.
-class Driver {
+class Driver final : public PlayedGame {
  public:
-  enum class Outcome { GOING_ON, QUIT, FAILED };
-
   // Starts the game: process-start values, then the main screen's start-up, at time 0.
   Driver();
-  ~Driver();
+  ~Driver() override;
 
   // Runs one script line, printing answers to `out`. On FAILED, `error()` says why.
   Outcome run_line(std::string_view line, std::ostream& out);
@@ -31,21 +30,22 @@ class Driver {
   // process exit status: 0, or 1 after a failure.
   int run_script(std::istream& script, std::ostream& out, std::ostream& err);
 
-  // Starts the game afresh, as at process start: the records' process-start values, a new
-  // main screen at its start-up, no queued draws, the generator seeded with `seed`.
-  void restart(std::uint64_t seed);
-  // One frame of `dt` seconds of game time.
-  Outcome run_frame(double dt);
-  // Presses a button as a pointer would, down and up on it; the caller has made sure that
-  // it can be pressed.
-  Outcome press_button(Button& button);
+  // The game as the bots play it (PlayedGame), on the headless backend.
+  void restart(std::uint64_t seed) override;
+  Outcome run_frame(double dt) override;
+  Outcome press_button(Button& button) override;
+  // The pitches set meanwhile are forgotten too.
+  std::span<const std::string> take_started() override {
+    audio_.forget_pitches();
+    return audio_.take_started();
+  }
+  const std::string& error() const override { return error_; }
+  Main& main() override;
+  ScreenHost& host() override { return *host_; }
+  double time() const override { return time_; }
 
-  const std::string& error() const { return error_; }
-  Main& main();
-  ScreenHost& host() { return *host_; }
   QueuedRandom& random() { return random_; }
   RecordingAudio& audio() { return audio_; }
-  double time() const { return time_; }
 
  private:
   Outcome fail(std::string message);

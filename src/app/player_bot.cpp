@@ -118,7 +118,7 @@ int planned_attribute() {
 
 }  // namespace
 
-PlayerBot::PlayerBot(Driver& driver) : driver_(driver) {
+PlayerBot::PlayerBot(PlayedGame& game) : game_(game) {
   for (int enemy = 0; enemy < EnemyTable::COUNT; ++enemy) enemy_faces_[enemy] = EnemyTable::button_image(enemy);
 }
 
@@ -274,7 +274,7 @@ Button* PlayerBot::skill_choice() {
 }
 
 Button* PlayerBot::loot_choice() {
-  const LootSelection& loot = driver_.main().loot_selection();
+  const LootSelection& loot = game_.main().loot_selection();
   PlayerRecord offered = Player;
   const int boss = region_boss();
   const FightOdds now = fight_odds(Player, boss);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/driver.h"
+#include "app/played_game.h"
 #include "core/records.h"
 #include "flow/main_screen.h"
 #include "platform/label.h"
@@ -55,9 +55,9 @@ std::string levels(int from, int to) {
 
 const std::vector<Button*>& ReachableButtons::list() {
   if (known_) return buttons_;
-  Element& root = driver_.main().root();
-  if (build_ != driver_.host().builds()) {
-    build_ = driver_.host().builds();
+  Element& root = game_.main().root();
+  if (build_ != game_.host().builds()) {
+    build_ = game_.host().builds();
     quits_ = {root.at("Victory/Quit").as_button(), root.at("MenuPanel/Quit").as_button()};
   }
   search_.run(root, buttons_);
@@ -66,10 +66,10 @@ const std::vector<Button*>& ReachableButtons::list() {
   return buttons_;
 }
 
-RunChecks::RunChecks(Driver& driver) : driver_(driver), last_way_on_(driver.time()) { take_build(); }
+RunChecks::RunChecks(PlayedGame& game) : game_(game), last_way_on_(game.time()) { take_build(); }
 
 void RunChecks::take_build() {
-  Element& root = driver_.main().root();
+  Element& root = game_.main().root();
   ways_on_.clear();
   panels_.clear();
   for (const std::string_view path : WAYS_ON) {
@@ -116,7 +116,7 @@ std::optional<std::string> RunChecks::check_new_run(const PlayStep& step) const 
   if (step.pressed_path != "Death/Continue" && step.pressed_path != "MenuPanel/StartOver") {
     return "a press of " + std::string(step.pressed_path) + " started a new run";
   }
-  const World& world = driver_.main().world();
+  const World& world = game_.main().world();
   if (Global.current_level != 1 || Global.current_region != 1 || Player.level != 1 ||
       Player.xp != 0) {
     return "a new run did not start on level 1 of region 1 at character level 1";

@@ -11,21 +11,21 @@
 
 namespace murk {
 
-class Driver;
+class PlayedGame;
 class Label;
 
 // The buttons that a pointer can press now, the two Quits left out (quitting ends the game,
 // not a run), worked out when first asked for after each step.
 class ReachableButtons {
  public:
-  explicit ReachableButtons(Driver& driver) : driver_(driver) {}
+  explicit ReachableButtons(PlayedGame& game) : game_(game) {}
   const std::vector<Button*>& list();
   // Asked for since the last step.
   bool known() const { return known_; }
   void step_taken() { known_ = false; }
 
  private:
-  Driver& driver_;
+  PlayedGame& game_;
   ReachableSearch search_;
   std::vector<Button*> buttons_;
   bool known_ = false;
@@ -53,7 +53,7 @@ class RunChecks {
   // A run stuck this long, with no button that moves it on, is soft-locked.
   static constexpr double STUCK_SECONDS = 30.0;
 
-  explicit RunChecks(Driver& driver);
+  explicit RunChecks(PlayedGame& game);
 
   // Returns what broke in the step, or nothing.
   std::optional<std::string> after(const PlayStep& step, ReachableButtons& reachable);
@@ -79,7 +79,7 @@ class RunChecks {
   template <class Test>
   bool any_way_on(Test test) const;
 
-  Driver& driver_;
+  PlayedGame& game_;
   int level_ = 1;
   int turns_ = 1;
   int deaths_ = 0;
