@@ -119,6 +119,7 @@ try {
       await page.screenshot({ path: path.join(out, `runs-${String(shot).padStart(2, '0')}.png`) });
     }
     if (over) break;
+    if (errors.length > 0) throw new Error(`an error in the page: ${errors.join(' | ')}`);
     if (Date.now() - stillSince > STILL_SECONDS * 1000) {
       throw new Error(`no step for ${STILL_SECONDS} s after ${steps} steps`);
     }
