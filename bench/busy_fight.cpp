@@ -2,8 +2,8 @@
 
 #include "core/tables.h"
 #include "flow/main_screen.h"
-#include "platform/label.h"
-#include "platform/particles.h"
+#include "platform/scene/label.h"
+#include "platform/scene/particles.h"
 
 namespace murk {
 

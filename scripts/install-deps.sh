@@ -19,10 +19,13 @@ for_testing=(
   # dpkg-shlibdeps) and the checks of its desktop entry and AppStream metainfo
   dpkg-dev file desktop-file-utils appstream
   # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libwebp-dev
-  # the browser build (emscripten; dpkg-dev above unpacks the libraries' source packages) and
-  # its test in the machine's Chromium
-  emscripten chromium
+  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libwebp-dev strace
+  # the driver's fuzz test: clang and its libFuzzer
+  clang libclang-rt-14-dev
+  # the browser build (emscripten; dpkg-dev above unpacks the libraries' source packages; the
+  # fonts are cut to the game's characters with fonttools) and its test in the machine's
+  # Chromium
+  emscripten fonttools chromium
 )
 packages=("${for_playing[@]}")
 if [ "${1:-}" != play ]; then

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds every preset and runs every test: the unit tests, the
 # driver scripts, the asset checks and the installed tree (default preset) and the sanitizer
-# build (asan preset), the driver optimised by profile feedback against the default one, then
-# the Debian package, the portability build for the browser, and the game in the browser
-# against the desktop's pictures of the same moments. Exits non-zero on any failure.
+# build (asan preset), a minute of the driver's fuzz test, the driver optimised by profile
+# feedback against the default one, then the Debian package, the portability build for the
+# browser, and the game in the browser against the desktop's pictures of the same moments.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,8 @@ for preset in default asan; do
   echo "== $preset: tests"
   ctest --preset "$preset" -j"$jobs" || status=1
 done
+echo "== fuzz: the driver fed generated scripts for a minute, under ASan and UBSan"
+bash tests/fuzz/run.sh 60 || status=1
 echo "== trained: the driver optimised by profile feedback plays the same runs"
 # The report without its figures of the machine, the wall-clock seconds.
 autoplay_report() {

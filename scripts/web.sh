@@ -143,8 +143,11 @@ build_libraries() {
 
 build_game() {
   log "building the game for the browser"
+  # Optimised for size: every byte of the game's code delays its first frame, and -Oz makes it
+  # smaller than -O3 does (bench/README.md).
   quietly "$game_build.configure.log" \
     for_the_browser emcmake cmake -S . -B "$game_build" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_C_FLAGS_RELEASE='-Oz -DNDEBUG' -DCMAKE_CXX_FLAGS_RELEASE='-Oz -DNDEBUG' \
       -DCMAKE_CROSSCOMPILING_EMULATOR="$node_runner" \
       -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
       -DMURKHOLM_WITH_SDL=ON -DMURKHOLM_WITH_ASSETS=OFF -DMURKHOLM_WITH_TESTS=OFF \

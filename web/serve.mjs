@@ -1,7 +1,8 @@
 // A small static web server for the game's folder, on this machine only: it serves the
 // precompressed .gz beside a file to browsers that accept gzip, as a static server set up for
-// it would, and keeps the page and download.json from being cached (the other files are
-// named by their content and never change).
+// it would, has browsers check the page and download.json with their ETag each time (the
+// other files are named by their content and never change), and answers any request it
+// cannot serve with a 400 or a 404 and goes on.
 //
 //   node web/serve.mjs FOLDER [PORT]     # PORT 8080 by default; 0 picks a free one
 //
@@ -23,19 +24,49 @@ const TYPES = {
 };
 const ALWAYS_FRESH = new Set(['/index.html', '/page.js', '/download.json']);
 
-function answer(root, request, response) {
-  const url = new URL(request.url, 'http://localhost');
-  let name = decodeURIComponent(url.pathname);
+function refuse(response, status, text) {
+  response.writeHead(status, { 'Content-Type': 'text/plain' });
+  response.end(`${text}\n`);
+}
+
+// The file under `root` that `target` (a request's path and query) names, with whether it is
+// one of the files that must come fresh each time: null for a target that is no path or
+// cannot be decoded, undefined for one that names nothing under `root` (a folder, a missing
+// file, a way out of it, an empty segment).
+function fileOf(root, target) {
+  if (!target.startsWith('/')) return null;
+  let name;
+  try {
+    name = decodeURIComponent(target.split(/[?#]/, 1)[0]);
+  } catch {
+    return null;
+  }
   if (name.endsWith('/')) name += 'index.html';
+  if (name.includes('//') || name.includes('\0')) return undefined;
   const file = path.join(root, name);
-  if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    response.writeHead(404, { 'Content-Type': 'text/plain' });
-    response.end('not found\n');
+  if (!file.startsWith(root + path.sep)) return undefined;
+  try {
+    if (!fs.statSync(file).isFile()) return undefined;
+  } catch {
+    return undefined;
+  }
+  return { file, fresh: ALWAYS_FRESH.has(name) };
+}
+
+function answer(root, request, response) {
+  const found = fileOf(root, request.url);
+  if (found === null) {
+    refuse(response, 400, 'bad request');
     return;
   }
+  if (!found) {
+    refuse(response, 404, 'not found');
+    return;
+  }
+  const { file, fresh } = found;
   const headers = {
     'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-    'Cache-Control': ALWAYS_FRESH.has(name) ? 'no-cache' : 'public, max-age=31536000, immutable',
+    'Cache-Control': fresh ? 'no-cache' : 'public, max-age=31536000, immutable',
     Vary: 'Accept-Encoding',
   };
   let served = file;
@@ -43,16 +74,51 @@ function answer(root, request, response) {
     served = `${file}.gz`;
     headers['Content-Encoding'] = 'gzip';
   }
-  headers['Content-Length'] = fs.statSync(served).size;
+  let stat;
+  try {
+    stat = fs.statSync(served);
+  } catch {
+    refuse(response, 404, 'not found');
+    return;
+  }
+  // The page's own files come fresh: a browser asks with the ETag it has, and an unchanged
+  // file is not sent again.
+  headers.ETag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+  if (request.headers['if-none-match'] === headers.ETag) {
+    response.writeHead(304, headers);
+    response.end();
+    return;
+  }
+  headers['Content-Length'] = stat.size;
   response.writeHead(200, headers);
-  if (request.method === 'HEAD') response.end();
-  else fs.createReadStream(served).pipe(response);
+  if (request.method === 'HEAD') {
+    response.end();
+    return;
+  }
+  const stream = fs.createReadStream(served);
+  // A file that goes between the look and the read ends its own answer, not the server.
+  stream.on('error', () => response.destroy());
+  stream.pipe(response);
 }
 
 // Serves `folder` on `port` of 127.0.0.1; resolves to the listening server.
 export function serve(folder, port) {
   const root = path.resolve(folder);
-  const server = http.createServer((request, response) => answer(root, request, response));
+  const server = http.createServer((request, response) => {
+    try {
+      answer(root, request, response);
+    } catch (error) {
+      // Whatever a request makes go wrong ends that request alone.
+      console.error(`serve: ${request.url}: ${error.message}`);
+      if (!response.headersSent) refuse(response, 500, 'server error');
+      else response.destroy();
+    }
+  });
+  // A client that sends what HTTP cannot parse gets a 400 from node, and the server goes on.
+  server.on('clientError', (error, socket) => {
+    if (socket.writable) socket.end('HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n');
+    else socket.destroy();
+  });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => resolve(server));

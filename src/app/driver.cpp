@@ -1,33 +1,34 @@
 #include "app/driver.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <istream>
 #include <ostream>
 #include <sstream>
 #include <string>
 
-#include "app/autoplay.h"
-#include "core/record_fields.h"
+#include "app/record_fields.h"
+#include "bots/autoplay.h"
 #include "core/records.h"
 #include "flow/main_screen.h"
-#include "platform/clock.h"
-#include "platform/clip_player.h"
-#include "platform/grid.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/number_text.h"
-#include "platform/particles.h"
-#include "platform/progress_bar.h"
-#include "platform/sound_player.h"
-#include "platform/viewport.h"
+#include "platform/scene/grid.h"
+#include "platform/scene/image.h"
+#include "platform/scene/label.h"
+#include "platform/scene/particles.h"
+#include "platform/scene/progress_bar.h"
+#include "platform/scene/sound_player.h"
+#include "platform/scene/viewport.h"
+#include "platform/text/number_text.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 
 namespace {
-
-constexpr double FRAME = 1.0 / 60.0;
 
 std::vector<std::string> split_words(std::string_view line) {
   std::vector<std::string> words;
@@ -36,18 +37,41 @@ std::vector<std::string> split_words(std::string_view line) {
   return words;
 }
 
+// The numbers of a script are read whole and checked against their command's range, so that
+// nothing the game sums or loops over can be broken by them: no wrap of a whole number that
+// does not fit, no infinity and no NaN (which every comparison lets through).
 bool parse_real(const std::string& text, double& value) {
   char* end = nullptr;
   value = std::strtod(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size();
+  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(value);
 }
 
 bool parse_int(const std::string& text, int& value) {
   char* end = nullptr;
-  const long parsed = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || end != text.c_str() + text.size()) return false;
+  errno = 0;
+  const long long parsed = std::strtoll(text.c_str(), &end, 10);
+  if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE) return false;
+  if (parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max()) {
+    return false;
+  }
   value = static_cast<int>(parsed);
   return true;
+}
+
+// A seed is any value of its type, 0 to 2^64 - 1; strtoull alone would take "-1" as 2^64 - 1.
+bool parse_seed(const std::string& text, std::uint64_t& value) {
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '+')) {
+    return false;
+  }
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtoull(text.c_str(), &end, 10);
+  return end == text.c_str() + text.size() && errno != ERANGE;
+}
+
+std::string outside(const std::string& text, double least, double most, std::string_view of) {
+  return text + " is outside the range " + number_text(least) + " to " + number_text(most) +
+         " of " + std::string(of);
 }
 
 // A whole number, or the name of an enumerator of one of the game's kinds.
@@ -82,8 +106,8 @@ int* main_field(Main& main, std::string_view name) {
   Skills& skills = main.skills();
   LootSelection& loot = main.loot_selection();
   const std::pair<std::string_view, int*> fields[] = {
-      {"Main.double_strike_attacks_left", &main.double_strike_attacks_left},
-      {"Main.whirlwind_attacks_left", &main.whirlwind_attacks_left},
+      {"Main.double_strike_attacks_left", &main.fight().double_strike_attacks_left},
+      {"Main.whirlwind_attacks_left", &main.fight().whirlwind_attacks_left},
       {"LevelUp.current_level_strength", &level_up.current_level_strength},
       {"LevelUp.current_level_dexterity", &level_up.current_level_dexterity},
       {"LevelUp.current_level_vitality", &level_up.current_level_vitality},
@@ -200,53 +224,7 @@ const std::vector<PropertyReader>& property_readers() {
 
 }  // namespace
 
-Driver::Driver() { restart(0); }
-
-void Driver::restart(std::uint64_t seed) {
-  // The old screen goes before the records are reset, so that nothing of it sees the new run.
-  host_.reset();
-  reset_records();
-  random_.clear();
-  random_.seed(seed);
-  audio_.take_started();
-  audio_.forget_pitches();
-  host_ = std::make_unique<ScreenHost>(audio_, random_, [](Services& services) {
-    return std::make_unique<Main>(services);
-  });
-}
-
-Driver::~Driver() = default;
-
-Main& Driver::main() { return static_cast<Main&>(host_->screen()); }
-
-Driver::Outcome Driver::fail(std::string message) {
-  error_ = std::move(message);
-  return Outcome::FAILED;
-}
-
-Driver::Outcome Driver::check_draws() {
-  if (random_.has_error()) return fail(random_.take_error());
-  return host_->quit_requested() ? Outcome::QUIT : Outcome::GOING_ON;
-}
-
-Driver::Outcome Driver::run_frame(double dt) {
-  host_->frame(dt);
-  time_ += dt;
-  return check_draws();
-}
-
-Driver::Outcome Driver::advance(double seconds) {
-  double left = seconds;
-  // The clock's own tolerance, so that a script's seconds land on the frames its waits do.
-  while (left > Clock::EPSILON) {
-    const double dt = left < FRAME + Clock::EPSILON ? left : FRAME;
-    if (Outcome outcome = run_frame(dt); outcome != Outcome::GOING_ON) return outcome;
-    left -= dt;
-  }
-  return Outcome::GOING_ON;
-}
-
-Element* Driver::element(const std::string& path) { return host_->screen().root().find(path); }
+Element* Driver::element(const std::string& path) { return host().screen().root().find(path); }
 
 Driver::Outcome Driver::press(const Words& words, std::ostream& out) {
   const std::string& path = words[1];
@@ -261,17 +239,9 @@ Driver::Outcome Driver::press(const Words& words, std::ostream& out) {
   return outcome;
 }
 
-Driver::Outcome Driver::press_button(Button& button) {
-  button.set_held(true);
-  button.set_held(false);
-  button.press();
-  host_->apply_rebuild();
-  return check_draws();
-}
-
 // A key as the keyboard gives it: the press of the button it stands for, if any.
 Driver::Outcome Driver::key(const Words& words, std::ostream&) {
-  host_->key(words[1]);
+  host().key(words[1]);
   return check_draws();
 }
 
@@ -297,10 +267,11 @@ Driver::Outcome Driver::call(const Words& words, std::ostream&) {
   } else if (op == "Main.show_room" && expect(1)) {
     if (args[0] < 0 || args[0] >= RoomTable::COUNT) return fail("not a room kind: " + words[2]);
     game.show_room(args[0]);
-  } else if (op == "Main.heal" && expect(1)) {
-    game.heal(args[0]);
-  } else if (op == "Main.replenish_stamina" && expect(1)) {
-    game.replenish_stamina(args[0]);
+  } else if ((op == "Main.heal" || op == "Main.replenish_stamina") && expect(1)) {
+    if (args[0] < -FIELD_LIMIT || args[0] > FIELD_LIMIT) {
+      return fail(outside(words[2], -FIELD_LIMIT, FIELD_LIMIT, op));
+    }
+    op == "Main.heal" ? game.heal(args[0]) : game.replenish_stamina(args[0]);
   } else if (op == "Main.show_level_up" && expect(0)) {
     game.show_level_up();
   } else if (op == "PlayerStats.init" && expect(0)) {
@@ -308,7 +279,7 @@ Driver::Outcome Driver::call(const Words& words, std::ostream&) {
   } else {
     return fail("unknown operation or wrong arguments: " + op);
   }
-  host_->apply_rebuild();
+  host().apply_rebuild();
   return check_draws();
 }
 
@@ -320,6 +291,14 @@ Driver::Outcome Driver::shake(const Words& words) {
   }
   if (!(figures[0] > 0.0) || !(figures[1] > 0.0)) {
     return fail("a shake needs a duration and a frequency above 0");
+  }
+  const double most[] = {LONGEST_SHAKE, FASTEST_SHAKE, STRONGEST_SHAKE};
+  const char* const what[] = {"a shake's duration", "a shake's frequency", "a shake's amplitude"};
+  for (int i = 0; i < 3; ++i) {
+    const double least = i == 2 ? -most[i] : 0.0;
+    if (figures[i] > most[i] || figures[i] < least) {
+      return fail(outside(words[2 + i], least, most[i], what[i]));
+    }
   }
   main().screen_shake().shake(figures[0], figures[1], figures[2]);
   return check_draws();
@@ -347,14 +326,16 @@ Driver::Outcome Driver::set(const Words& words, std::ostream&) {
   if (const RecordField* field = record_field(name)) {
     // A kind, tier or level out of its table would have the game read past the table's end.
     if (value < field->lowest || value > field->highest) {
-      return fail(text + " is outside the range " + std::to_string(field->lowest) + " to " +
-                  std::to_string(field->highest) + " of " + name);
+      return fail(outside(text, field->lowest, field->highest, name));
     }
     *field->value = value;
     return Outcome::GOING_ON;
   }
   int* counter = writable_main_field(name) ? main_field(main(), name) : nullptr;
   if (!counter) return fail("unknown or read-only field " + name);
+  if (value < -FIELD_LIMIT || value > FIELD_LIMIT) {
+    return fail(outside(text, -FIELD_LIMIT, FIELD_LIMIT, name));
+  }
   *counter = value;
   return Outcome::GOING_ON;
 }
@@ -376,42 +357,51 @@ Driver::Outcome Driver::prop(const Words& words, std::ostream& out) {
 
 Driver::Outcome Driver::move_time(const Words& words, std::ostream&) {
   double seconds = 0.0;
-  if (!parse_real(words[1], seconds) || seconds < 0.0) return fail("not a time: " + words[1]);
-  return words[0] == "advance" ? advance(seconds) : run_frame(seconds);
+  if (!parse_real(words[1], seconds)) return fail("not a time: " + words[1]);
+  const bool whole_frames = words[0] == "advance";
+  const double longest = whole_frames ? LONGEST_ADVANCE : LONGEST_FRAME;
+  if (seconds < 0.0) return fail("not a time: " + words[1]);
+  if (seconds > longest) return fail(outside(words[1], 0.0, longest, words[0]));
+  return whole_frames ? advance(seconds) : run_frame(seconds);
 }
 
 Driver::Outcome Driver::queue_draws(const Words& words, std::ostream&) {
   const bool whole = words[0] == "draw";
+  // A line with one bad number queues none of its numbers.
+  std::vector<double> numbers;
   for (std::size_t i = 1; i < words.size(); ++i) {
     double real = 0.0;
     int integer = 0;
     if (whole ? !parse_int(words[i], integer) : !parse_real(words[i], real)) {
       return fail("not a number: " + words[i]);
     }
+    numbers.push_back(whole ? integer : real);
+  }
+  for (const double number : numbers) {
     if (whole) {
-      random_.queue_int(integer);
+      random().queue_int(static_cast<int>(number));
     } else {
-      random_.queue_real(real);
+      random().queue_real(number);
     }
   }
   return Outcome::GOING_ON;
 }
 
 Driver::Outcome Driver::seed(const Words& words, std::ostream&) {
-  int seed = 0;
-  if (!parse_int(words[1], seed)) return fail("not a whole number: " + words[1]);
-  random_.seed(static_cast<std::uint64_t>(seed));
+  std::uint64_t seed = 0;
+  if (!parse_seed(words[1], seed)) return fail("not a whole number: " + words[1]);
+  random().seed(seed);
   return Outcome::GOING_ON;
 }
 
 Driver::Outcome Driver::sounds(const Words&, std::ostream& out) {
-  for (const std::string& path : audio_.take_started()) out << path << '\n';
+  for (const std::string& path : audio().take_started()) out << path << '\n';
   out << "end\n";
   return Outcome::GOING_ON;
 }
 
 Driver::Outcome Driver::print_time(const Words&, std::ostream& out) {
-  out << number_text(time_) << '\n';
+  out << number_text(time()) << '\n';
   return Outcome::GOING_ON;
 }
 
@@ -434,9 +424,9 @@ Driver::Outcome Driver::state(const Words&, std::ostream& out) {
 Driver::Outcome Driver::autoplay(const Words& words, std::ostream& out) {
   int runs = 0;
   if (!parse_int(words[1], runs) || runs < 1) return fail("not a number of runs: " + words[1]);
-  char* end = nullptr;
-  const std::uint64_t seed = std::strtoull(words[2].c_str(), &end, 10);
-  if (words[2].empty() || *end != '\0') return fail("not a seed: " + words[2]);
+  if (runs > MOST_RUNS) return fail(outside(words[1], 1, MOST_RUNS, "autoplay's runs"));
+  std::uint64_t seed = 0;
+  if (!parse_seed(words[2], seed)) return fail("not a seed: " + words[2]);
   const std::optional<Autoplay::Policy> policy = Autoplay::policy_named(words[3]);
   if (!policy) return fail("no policy " + words[3] + ": random, player or hasty");
   Autoplay bots(*this, seed, *policy);
@@ -518,7 +508,7 @@ int Driver::run_script(std::istream& script, std::ostream& out, std::ostream& er
       case Outcome::QUIT: return 0;
       case Outcome::FAILED:
         out.flush();
-        err << "error: line " << number << ": " << error_ << '\n';
+        err << "error: line " << number << ": " << error() << '\n';
         return 1;
     }
   }

@@ -1,56 +1,36 @@
 #pragma once
-#include <cstdint>
 #include <iosfwd>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/played_game.h"
-#include "platform/headless/queued_random.h"
-#include "platform/headless/recording_audio.h"
-#include "platform/screen_host.h"
+#include "bots/headless_game.h"
 
 namespace murk {
 
-class Button;
-class Main;
+class Element;
 
 // The script driver: the real game on the headless backend, run by one command a line.
 // Time moves only when a command moves it. Tests use it directly from C++ as well.
-class Driver final : public PlayedGame {
+class Driver : public HeadlessGame {
  public:
-  // Starts the game: process-start values, then the main screen's start-up, at time 0.
-  Driver();
-  ~Driver() override;
-
   // Runs one script line, printing answers to `out`. On FAILED, `error()` says why.
   Outcome run_line(std::string_view line, std::ostream& out);
   // Runs a whole script; prints "error: line N: ..." to `err` on a failure. Returns the
   // process exit status: 0, or 1 after a failure.
   int run_script(std::istream& script, std::ostream& out, std::ostream& err);
 
-  // The game as the bots play it (PlayedGame), on the headless backend.
-  void restart(std::uint64_t seed) override;
-  Outcome run_frame(double dt) override;
-  Outcome press_button(Button& button) override;
-  // The pitches set meanwhile are forgotten too.
-  std::span<const std::string> take_started() override {
-    audio_.forget_pitches();
-    return audio_.take_started();
-  }
-  const std::string& error() const override { return error_; }
-  Main& main() override;
-  ScreenHost& host() override { return *host_; }
-  double time() const override { return time_; }
-
-  QueuedRandom& random() { return random_; }
-  RecordingAudio& audio() { return audio_; }
+  // The ranges of a script's numbers beyond the record fields' own (app/record_fields.h);
+  // a number outside its range is refused. They keep every loop of the game short and every
+  // sum of game time exact to far below a frame.
+  static constexpr double LONGEST_ADVANCE = 86400.0;  // seconds of one `advance`: a day
+  static constexpr double LONGEST_FRAME = 60.0;       // seconds of one `frame`
+  static constexpr double LONGEST_SHAKE = 3600.0;     // seconds of a shake
+  static constexpr double FASTEST_SHAKE = 1000.0;     // shake steps a second
+  static constexpr double STRONGEST_SHAKE = 1e6;      // pixels, either way
+  static constexpr int MOST_RUNS = 10'000'000;        // of one autoplay
 
  private:
-  Outcome fail(std::string message);
-  Outcome advance(double seconds);
-  Outcome check_draws();
   // Every command takes the words of its line, the command first.
   using Words = std::vector<std::string>;
   Outcome dispatch(const Words& words, std::ostream& out);
@@ -70,12 +50,6 @@ class Driver final : public PlayedGame {
   Outcome state(const Words& words, std::ostream& out);
   Outcome autoplay(const Words& words, std::ostream& out);
   Element* element(const std::string& path);
-
-  QueuedRandom random_;
-  RecordingAudio audio_;
-  std::unique_ptr<ScreenHost> host_;
-  double time_ = 0.0;
-  std::string error_;
 };
 
 }  // namespace murk

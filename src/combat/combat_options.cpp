@@ -2,8 +2,8 @@
 
 #include "core/records.h"
 #include "core/ui_kit.h"
-#include "platform/image.h"
-#include "platform/text_parts.h"
+#include "platform/scene/image.h"
+#include "platform/text/text_parts.h"
 
 namespace murk {
 

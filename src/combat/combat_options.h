@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "core/tables.h"
-#include "platform/button.h"
-#include "platform/grid.h"
+#include "platform/scene/button.h"
+#include "platform/scene/grid.h"
 
 namespace murk {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/button.h"
-#include "platform/label.h"
+#include "platform/scene/button.h"
+#include "platform/scene/label.h"
 
 namespace murk {
 

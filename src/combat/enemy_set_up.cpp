@@ -4,9 +4,9 @@
 
 #include "core/records.h"
 #include "core/ui_kit.h"
-#include "flow/main_screen.h"
-#include "platform/clip_player.h"
-#include "platform/text_parts.h"
+#include "combat/fight.h"
+#include "platform/text/text_parts.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 
@@ -14,7 +14,7 @@ namespace {
 void write_percent(std::string& text, int chance) { write_text(text, {chance, "%"}); }
 }  // namespace
 
-Task Main::enemy_set_up() {
+Task Fight::set_up() {
   const int kind = Enemy.current;
   player_stats_->init();
   combat_options_->init();
@@ -38,7 +38,7 @@ Task Main::enemy_set_up() {
   if (!sprite.clips().looping()) sprite.clips().play("idle");
 }
 
-Task Main::enemy_sprite_settled() {
+Task Fight::enemy_sprite_settled() {
   // A blow may start "attack" or "death" before "show" has ended; then the set-up follows
   // that animation instead, and comes to rest just before the flow that waits on its end.
   ClipPlayer& clips = room_stage_->enemy_sprite().clips();

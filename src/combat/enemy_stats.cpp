@@ -1,7 +1,7 @@
 #include "combat/enemy_stats.h"
 
 #include "core/ui_kit.h"
-#include "platform/text_parts.h"
+#include "platform/text/text_parts.h"
 
 namespace murk {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/label.h"
-#include "platform/particles.h"
-#include "platform/progress_bar.h"
+#include "platform/scene/label.h"
+#include "platform/scene/particles.h"
+#include "platform/scene/progress_bar.h"
 
 namespace murk {
 

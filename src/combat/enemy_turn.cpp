@@ -5,12 +5,13 @@
 
 #include "core/derived_stats.h"
 #include "core/records.h"
+#include "core/saturated.h"
 #include "core/ui_kit.h"
 #include "effects/combat_feedback.h"
-#include "flow/main_screen.h"
-#include "flow/transitions.h"
-#include "platform/animator.h"
-#include "platform/clip_player.h"
+#include "effects/transitions.h"
+#include "combat/fight.h"
+#include "platform/time/animator.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 
@@ -22,9 +23,9 @@ constexpr double BEFORE_AURA = 1.0;
 constexpr double AFTER_AURA = 0.5;
 }  // namespace
 
-void Main::enemy_attack() { world_.start(enemy_attack_flow()); }
+void Fight::enemy_attack() { world_.start(enemy_attack_flow()); }
 
-Task Main::enemy_attack_flow() {
+Task Fight::enemy_attack_flow() {
   player_stats_->show_chances(Player.hit_chance, Player.crit_chance);
   bool stalemate_declared = false;
   ClipPlayer& sprite = room_stage_->enemy_sprite().clips();
@@ -62,7 +63,7 @@ Task Main::enemy_attack_flow() {
     world_.animator.start(
         Step::to(player_damage, Property::OPACITY, 0.0, PLAYER_DAMAGE_SECONDS, Ease::QUINTIC));
     scale_label(enemy_stats_->hit_label(), enemy_hit_label_position);
-    Player.hp_current = std::max(0, Player.hp_current - damage);
+    Player.hp_current = std::max(0, saturated(wide(Player.hp_current) - damage));
     ui::show_points(hp_bar, Player.hp_current, Player.hp_max);
     player_stats_->hp_hit_effect().set_emitting(true);
   } else {
@@ -80,30 +81,29 @@ Task Main::enemy_attack_flow() {
   }
 }
 
-bool Main::is_stalemate() const {
+bool Fight::is_stalemate() const {
   const int enemy = Enemy.current;
   // The character's side leaves out the base attack: a hopeless fight is declared a little
   // before the last blow that could still land.
-  const int player_best =
-      (half_strength(Player) + ItemTable::value(Player.current_weapon_ore, Player.current_weapon)) *
-          Global.crit_modifier -
-      EnemyTable::defense[enemy];
+  const int weapon = ItemTable::value(Player.current_weapon_ore, Player.current_weapon);
+  const std::int64_t player_best =
+      wide(half_strength(Player) + weapon) * Global.crit_modifier - EnemyTable::defense[enemy];
   const int enemy_best = EnemyTable::attack[enemy] * Global.crit_modifier - Player.defense;
   return player_best <= 0 && enemy_best <= 0 && Player.deadly_aura == 0;
 }
 
-Task Main::stalemate() {
+Task Fight::stalemate() {
   enemy_stats_->hide();
   combat_options_->hide();
   room_stage_->fog().hide();
   co_await fade_out(world_, *room_stage_);
   room_stage_->enemy_sprite().clips().play("RESET");
   alert_->text = "After exchanging many blows\nyou declare a stalemate.";
-  co_await animate_label(GlobalState::DOWN);
-  descend();
+  co_await animate_label(world_, *alert_, GlobalState::DOWN);
+  run_.descend();
 }
 
-Task Main::deadly_aura_strike() {
+Task Fight::deadly_aura_strike() {
   co_await world_.clock.seconds(BEFORE_AURA);
   play_audio(services_.audio, "deadly_aura.ogg");
   scale_label(player_stats_->hit_label(), player_hit_label_position);
@@ -114,7 +114,9 @@ Task Main::deadly_aura_strike() {
   co_await world_.clock.seconds(AFTER_AURA);
   give_options_back();
   room_stage_->enemy_sprite().clips().play("idle");
-  if (Player.regenerator >= 1 && Player.hp_current < Player.hp_max) heal(Player.regenerator);
+  if (Player.regenerator >= 1 && Player.hp_current < Player.hp_max) {
+    run_.heal(Player.regenerator);
+  }
   if (Enemy.hp_current <= 0) {
     combat_options_->hide();
     co_await enemy_dies();

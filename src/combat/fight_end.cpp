@@ -4,11 +4,12 @@
 #include <string>
 
 #include "core/records.h"
+#include "core/saturated.h"
 #include "core/ui_kit.h"
-#include "flow/main_screen.h"
-#include "flow/transitions.h"
-#include "platform/animator.h"
-#include "platform/text_parts.h"
+#include "effects/transitions.h"
+#include "combat/fight.h"
+#include "platform/text/text_parts.h"
+#include "platform/time/animator.h"
 
 namespace murk {
 
@@ -41,7 +42,7 @@ Animation start_xp_award(Animator& animator, ProgressBar& bar, Voice& sound, int
 }
 }  // namespace
 
-void Main::victory() {
+void Fight::victory() {
   player_stats_->show_chances(Player.hit_chance, Player.crit_chance);
   enemy_stats_->hide();
   combat_options_->hide();
@@ -54,9 +55,9 @@ void Main::victory() {
   Enemy.current = EnemyTable::GIANT_RAT;
 }
 
-void Main::death() { world_.start(death_flow()); }
+void Fight::death() { world_.start(death_flow()); }
 
-Task Main::death_flow() {
+Task Fight::death_flow() {
   room_stage_->music().stop();
   room_stage_->enemy_sprite().hide();
   enemy_stats_->hide();
@@ -71,11 +72,11 @@ Task Main::death_flow() {
               GlobalState::roman_numeral[Global.current_level], "."});
 }
 
-void Main::gain_xp(int xp_gained) { world_.start(gain_xp_flow(xp_gained)); }
+void Fight::gain_xp(int xp_gained) { world_.start(gain_xp_flow(xp_gained)); }
 
-Task Main::gain_xp_flow(int xp_gained) {
+Task Fight::gain_xp_flow(int xp_gained) {
   const int starting_xp = Player.xp;
-  const int needed = Player.xp_to_next_level - Player.xp;
+  const int needed = saturated(wide(Player.xp_to_next_level) - Player.xp);
   int leftover = 0;
   if (xp_gained > needed) {
     leftover = xp_gained - needed;
@@ -103,7 +104,7 @@ Task Main::gain_xp_flow(int xp_gained) {
     bar.value = 0;
     Player.xp = 0;
   }
-  init();
+  run_.refresh();
   if (leftover > 0) {
     bar.value = 0;
     Player.xp = 0;

@@ -4,11 +4,12 @@
 
 #include "core/derived_stats.h"
 #include "core/records.h"
+#include "core/saturated.h"
 #include "core/ui_kit.h"
 #include "effects/combat_feedback.h"
-#include "flow/main_screen.h"
-#include "flow/transitions.h"
-#include "platform/clip_player.h"
+#include "effects/transitions.h"
+#include "combat/fight.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 
@@ -33,21 +34,21 @@ bool continue_sequence(int& attacks_left, int length) {
 int roll(Random& random) { return random.randi_range(0, 100); }
 }  // namespace
 
-void Main::attack(int skill) { world_.start(attack_flow(skill)); }
+void Fight::attack(int skill) { world_.start(attack_flow(skill)); }
 
-int Main::get_player_hit_chance(int skill) {
+int Fight::get_player_hit_chance(int skill) {
   const int chance = blow_hit_chance(Player, skill);
   player_stats_->show_hit_chance(chance);
   return chance;
 }
 
-int Main::get_player_crit_chance(int skill) {
+int Fight::get_player_crit_chance(int skill) {
   const int chance = blow_crit_chance(Player, skill);
   player_stats_->show_crit_chance(chance);
   return chance;
 }
 
-void Main::charge_stamina(int skill) {
+void Fight::charge_stamina(int skill) {
   bool pays = false;
   switch (skill) {
     case SkillTable::QUICK_STRIKE: break;
@@ -62,11 +63,12 @@ void Main::charge_stamina(int skill) {
       break;
   }
   if (!pays) return;
-  Player.stamina_current -= SkillTable::stamina_cost[skill];
+  Player.stamina_current =
+      saturated(wide(Player.stamina_current) - SkillTable::stamina_cost[skill]);
   player_stats_->init();
 }
 
-Task Main::attack_flow(int skill) {
+Task Fight::attack_flow(int skill) {
   charge_stamina(skill);
   combat_options_->hide();
   if (roll(services_.random) > get_player_hit_chance(skill)) {
@@ -127,18 +129,18 @@ Task Main::attack_flow(int skill) {
   }
 }
 
-void Main::strike_enemy(int damage) {
-  Enemy.hp_current = std::max(0, Enemy.hp_current - damage);
+void Fight::strike_enemy(int damage) {
+  Enemy.hp_current = std::max(0, saturated(wide(Enemy.hp_current) - damage));
   ui::show_points(enemy_stats_->hp_bar(), Enemy.hp_current, EnemyTable::hp_max[Enemy.current]);
   enemy_stats_->hp_hit_effect().set_emitting(true);
 }
 
-void Main::give_options_back() {
+void Fight::give_options_back() {
   combat_options_->init();
   combat_options_->show();
 }
 
-Task Main::enemy_dies() {
+Task Fight::enemy_dies() {
   play_audio(services_.audio, EnemyTable::death_audio[Enemy.current]);
   ClipPlayer& sprite = room_stage_->enemy_sprite().clips();
   sprite.play("death");

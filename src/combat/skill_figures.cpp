@@ -5,7 +5,7 @@
 
 #include "core/tables.h"
 #include "core/ui_kit.h"
-#include "platform/text_parts.h"
+#include "platform/text/text_parts.h"
 
 namespace murk {
 

@@ -2,8 +2,8 @@
 #include <array>
 
 #include "core/derived_stats.h"
-#include "platform/button.h"
-#include "platform/label.h"
+#include "platform/scene/button.h"
+#include "platform/scene/label.h"
 
 namespace murk {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/records.h"
+#include "core/saturated.h"
 
 namespace murk {
 
@@ -26,7 +27,7 @@ void refresh_derived_stats(PlayerRecord& player, int enemy_defense) {
 }
 
 int experience_requirement(int level) {
-  const int squared = level * level;
+  const int squared = saturated(wide(level) * level);
   return squared == 0 ? 1 : squared;
 }
 
@@ -53,7 +54,7 @@ int blow_crit_chance(const PlayerRecord& player, int skill) {
 }
 
 int critical_damage(const PlayerRecord& player, int enemy_defense, int crit_modifier) {
-  return std::max(0, attack_figure(player) * crit_modifier - enemy_defense);
+  return std::max(0, saturated(wide(attack_figure(player)) * crit_modifier - enemy_defense));
 }
 
 BlowFigures blow_figures(const PlayerRecord& player, int skill, int sequence_attacks_left,

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/particles.h"
-#include "platform/text_parts.h"
+#include "platform/scene/particles.h"
+#include "platform/text/text_parts.h"
 
 namespace murk::ui {
 

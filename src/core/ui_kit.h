@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/button.h"
-#include "platform/clip_player.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/progress_bar.h"
+#include "platform/scene/button.h"
+#include "platform/scene/image.h"
+#include "platform/scene/label.h"
+#include "platform/scene/progress_bar.h"
+#include "platform/time/clip_player.h"
 
 namespace murk::ui {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/animator.h"
+#include "platform/time/animator.h"
 
 namespace murk {
 

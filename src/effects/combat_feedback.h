@@ -2,8 +2,8 @@
 // The feedback of a blow: the jolt of the struck enemy, the flash of a stats label and the
 // rising damage number. Each sets its start values, starts its animation and returns at once;
 // a new call on the same element takes over from the older run's first frame.
-#include "platform/geometry.h"
-#include "platform/label.h"
+#include "platform/drawing/geometry.h"
+#include "platform/scene/label.h"
 #include "platform/world.h"
 
 namespace murk {

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/random.h"
-#include "platform/viewport.h"
+#include "platform/scene/viewport.h"
 
 namespace murk {
 

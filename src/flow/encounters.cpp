@@ -4,9 +4,10 @@
 #include <string>
 
 #include "core/records.h"
+#include "core/saturated.h"
+#include "effects/transitions.h"
 #include "flow/main_screen.h"
-#include "flow/transitions.h"
-#include "platform/clip_player.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 
@@ -85,10 +86,11 @@ Task Main::fountain() {
   co_await present_prop(RoomTable::FOUNTAIN);
   const bool hp_below = Player.hp_current < Player.hp_max;
   const std::string hp_message = hp_below ? "HP Restored!\n" : "HP Overcharged!\n";
-  heal(hp_below ? Player.hp_max - Player.hp_current : Player.vitality);
+  heal(hp_below ? saturated(wide(Player.hp_max) - Player.hp_current) : Player.vitality);
   const bool stamina_below = Player.stamina_current < Player.stamina_max;
   const std::string stamina_message = stamina_below ? "Stamina Restored!" : "Stamina Overcharged!";
-  replenish_stamina(stamina_below ? Player.stamina_max - Player.stamina_current : Player.endurance);
+  replenish_stamina(stamina_below ? saturated(wide(Player.stamina_max) - Player.stamina_current)
+                                  : Player.endurance);
   co_await leave_room(RoomTable::FOUNTAIN,
                       "You drink from the Fountain.\n" + hp_message + stamina_message);
   room_stage_->prop_sound(RoomTable::FOUNTAIN)->stop();
@@ -98,7 +100,7 @@ Task Main::fountain() {
 Task Main::corrupted_fountain() {
   co_await present_prop(RoomTable::FOUNTAIN_CORRUPTED);
   const int drain = Player.hp_max / 2;
-  Player.hp_current = std::max(LEAST_HP, Player.hp_current - drain);
+  Player.hp_current = std::max(LEAST_HP, saturated(wide(Player.hp_current) - drain));
   Player.stamina_current = 0;
   player_stats_->init();
   co_await leave_room(RoomTable::FOUNTAIN_CORRUPTED,
@@ -139,7 +141,7 @@ Task Main::mimic() {
   co_await clips.ended("attack");
   play_audio(services_.audio, "critical_hit.ogg");
   room_stage_->blood().set_emitting(true);
-  Player.hp_current = std::max(LEAST_HP, Player.hp_current - MIMIC_BITE);
+  Player.hp_current = std::max(LEAST_HP, saturated(wide(Player.hp_current) - MIMIC_BITE));
   init_player_stats();
   co_await world_.clock.seconds(AFTER_BITE);
 

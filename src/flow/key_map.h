@@ -2,8 +2,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/element.h"
+#include "platform/scene/button.h"
+#include "platform/scene/element.h"
 
 namespace murk {
 

@@ -5,12 +5,13 @@
 
 #include "core/derived_stats.h"
 #include "core/records.h"
+#include "core/saturated.h"
 #include "core/ui_kit.h"
 #include "effects/combat_feedback.h"
-#include "flow/transitions.h"
-#include "platform/clip_player.h"
-#include "platform/image.h"
-#include "platform/text_parts.h"
+#include "effects/transitions.h"
+#include "platform/scene/image.h"
+#include "platform/text/text_parts.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 
@@ -80,6 +81,11 @@ void Main::build() {
   build_menu();
 
   screen_shake_ = std::make_unique<ScreenShake>(room_stage_->camera(), services_.random);
+  fight_ = std::make_unique<Fight>(
+      services_, world_,
+      Fight::Scene{*room_stage_, *player_stats_, *enemy_stats_, *combat_options_, *victory_,
+                   *death_, *screen_shake_, *alert_},
+      Fight::Run{[this] { init(); }, [this](int amount) { heal(amount); }, [this] { descend(); }});
   world_.every_frame.push_back([this](double dt) { screen_shake_->step(dt); });
   world_.every_frame.push_back([this](double) {
     // The rate is measured anew about once a second: the text is made only then, and only
@@ -140,7 +146,7 @@ void Main::build_menu() {
 void Main::wire_buttons() {
   for (int skill = 0; skill < SkillTable::ACTIVE_COUNT; ++skill) {
     Button& button = combat_options_->skill_button(skill);
-    button.pressed.connect([this, skill] { attack(skill); });
+    button.pressed.connect([this, skill] { fight_->attack(skill); });
     button.has_details = true;
   }
   level_up_->continue_button().pressed.connect([this] { continue_after_level_up(); });
@@ -149,10 +155,6 @@ void Main::wire_buttons() {
 
 Task Main::start_up() {
   wire_buttons();
-  player_hit_label_position = player_stats_->hit_label().position;
-  player_crit_label_position = player_stats_->crit_label().position;
-  enemy_hit_label_position = enemy_stats_->hit_label().position;
-  enemy_crit_label_position = enemy_stats_->crit_label().position;
   room_choice_->init();
   init();
   co_await world_.clock.seconds(START_UP_PAUSE);
@@ -167,8 +169,8 @@ void Main::show_skill_figures() {
   for (int skill = 0; inspected && skill < SkillTable::ACTIVE_COUNT; ++skill) {
     const Button& button = combat_options_->skill_button(skill);
     if (&button != inspected || !button.visible()) continue;
-    const int sequence = skill == SkillTable::DOUBLE_STRIKE ? double_strike_attacks_left
-                         : skill == SkillTable::WHIRLWIND   ? whirlwind_attacks_left
+    const int sequence = skill == SkillTable::DOUBLE_STRIKE ? fight_->double_strike_attacks_left
+                         : skill == SkillTable::WHIRLWIND   ? fight_->whirlwind_attacks_left
                                                             : -1;
     skill_figures_->show_for(button, skill,
                              blow_figures(Player, skill, sequence, EnemyTable::defense[Enemy.current],
@@ -179,12 +181,6 @@ void Main::show_skill_figures() {
 }
 
 Task Main::animate_label(int direction) { return murk::animate_label(world_, *alert_, direction); }
-
-void Main::scale_label(Label& label, Vec2 rest) { murk::scale_label(world_, label, rest); }
-
-void Main::show_damage_number(int damage) {
-  murk::show_damage_number(world_, room_stage_->damage_number(), damage);
-}
 
 void Main::update_level_label() {
   // Every refresh of the main screen comes here, and the label changes once a level.
@@ -237,10 +233,11 @@ Task Main::descend_flow() {
   }
 
   if (Player.hp_current < Player.hp_max) {
-    heal(std::min(Player.vitality, Player.hp_max - Player.hp_current));
+    heal(std::min(Player.vitality, saturated(wide(Player.hp_max) - Player.hp_current)));
   }
   if (Player.stamina_current < Player.stamina_max) {
-    replenish_stamina(std::min(Player.endurance, Player.stamina_max - Player.stamina_current));
+    replenish_stamina(
+        std::min(Player.endurance, saturated(wide(Player.stamina_max) - Player.stamina_current)));
   }
   init();
   show_room_choice();
@@ -259,13 +256,13 @@ void Main::show_final_victory() {
 
 void Main::heal(int amount) {
   player_stats_->hp_heal_effect().set_emitting(true);
-  Player.hp_current += amount;
+  Player.hp_current = saturated(wide(Player.hp_current) + amount);
   init();
 }
 
 void Main::replenish_stamina(int amount) {
   player_stats_->stamina_heal_effect().set_emitting(true);
-  Player.stamina_current += amount;
+  Player.stamina_current = saturated(wide(Player.stamina_current) + amount);
   init();
 }
 

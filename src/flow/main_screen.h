@@ -8,16 +8,17 @@
 #include "combat/combat_options.h"
 #include "combat/end_panels.h"
 #include "combat/enemy_stats.h"
+#include "combat/fight.h"
 #include "combat/skill_figures.h"
 #include "core/player_stats.h"
 #include "effects/screen_shake.h"
 #include "flow/key_map.h"
 #include "flow/menu_panel.h"
 #include "flow/room_choice.h"
-#include "flow/room_stage.h"
 #include "platform/screen_host.h"
 #include "screens/level_up.h"
 #include "screens/loot_selection.h"
+#include "screens/room_stage.h"
 #include "screens/skills.h"
 #include "screens/upgrade.h"
 
@@ -26,8 +27,8 @@ namespace murk {
 // The main screen and the spine of a run: it starts the run, keeps the level label, offers
 // the rooms of each level, descends from level to level with the region changes and the
 // descent healing, shows the final victory message and starts a new run. It owns the room
-// stage, the banner, the menu and every child screen; destroying it drops every flow,
-// timer and animation it started.
+// stage, the fight, the banner, the menu and every child screen; destroying it drops every
+// flow, timer and animation it started.
 class Main final : public Screen {
  public:
   explicit Main(Services& services);
@@ -60,31 +61,7 @@ class Main final : public Screen {
   // The banner in the `Alert` label; the caller sets the text first.
   Task animate_label(int direction);
 
-  // The player's blow with a skill; runs on by itself.
-  void attack(int skill);
-  // The chances of a blow with a skill, also written into the player panel's texts.
-  int get_player_hit_chance(int skill);
-  int get_player_crit_chance(int skill);
-  // The enemy's reply; runs on by itself.
-  void enemy_attack();
-  // The ends of a fight: a kill, and the character's death. Both run on by themselves.
-  void victory();
-  void death();
-  // Awards experience in 1.25 s steps, a level at a time; runs on by itself.
-  void gain_xp(int xp_gained);
-  // The flash of a stats label from its resting position, and the rising damage number.
-  void scale_label(Label& label, Vec2 rest);
-  void show_damage_number(int damage);
-
-  // Resting positions of the flash labels, recorded at start-up.
-  Vec2 player_hit_label_position;
-  Vec2 player_crit_label_position;
-  Vec2 enemy_hit_label_position;
-  Vec2 enemy_crit_label_position;
-  // Multi-strike counters; -1 while no sequence runs.
-  int double_strike_attacks_left = -1;
-  int whirlwind_attacks_left = -1;
-
+  Fight& fight() { return *fight_; }
   PlayerStats& player_stats() { return *player_stats_; }
   RoomStage& room_stage() { return *room_stage_; }
   EnemyStats& enemy_stats() { return *enemy_stats_; }
@@ -130,24 +107,9 @@ class Main final : public Screen {
   // The prop and the stage fade out together while the upward banner tells `text`.
   Task leave_room(int room_kind, std::string text);
 
-  // The fight: its set-up, the blow, the enemy's turn and the ends (src/combat).
-  Task enemy_set_up();
-  // Waits until the enemy sprite rests in "idle" or in no animation, following whatever
-  // fight steps play on it meanwhile.
-  Task enemy_sprite_settled();
-  Task attack_flow(int skill);
-  void charge_stamina(int skill);
-  void strike_enemy(int damage);
-  void give_options_back();
-  Task enemy_dies();
-  Task enemy_attack_flow();
-  bool is_stalemate() const;
-  Task stalemate();
-  Task deadly_aura_strike();
-  Task death_flow();
-  Task gain_xp_flow(int xp_gained);
-
   Services& services_;
+  // The fight outlives the world, whose flows run in it.
+  std::unique_ptr<Fight> fight_;
   // The elements outlive the world: its flows and animations refer to them while they die.
   Element root_;
   World world_;

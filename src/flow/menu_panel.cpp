@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "flow/transitions.h"
-#include "platform/image.h"
+#include "effects/transitions.h"
+#include "platform/scene/image.h"
 
 namespace murk {
 

@@ -6,8 +6,8 @@
 
 #include "core/records.h"
 #include "core/ui_kit.h"
-#include "flow/transitions.h"
-#include "platform/clip_player.h"
+#include "effects/transitions.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 

@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "platform/audio.h"
-#include "platform/button.h"
-#include "platform/label.h"
-#include "platform/particles.h"
 #include "platform/random.h"
-#include "platform/sound_player.h"
+#include "platform/scene/button.h"
+#include "platform/scene/label.h"
+#include "platform/scene/particles.h"
+#include "platform/scene/sound_player.h"
 #include "platform/world.h"
 
 namespace murk {

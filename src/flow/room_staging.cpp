@@ -1,9 +1,9 @@
 // The common staging of every room: the region's stage, fog, zoom and music, then the room's
 // own steps.
 #include "core/records.h"
+#include "effects/transitions.h"
 #include "flow/main_screen.h"
-#include "flow/transitions.h"
-#include "platform/animator.h"
+#include "platform/time/animator.h"
 
 namespace murk {
 
@@ -34,7 +34,7 @@ Task Main::show_room_flow(int room_kind) {
   stage.music().play(music_start);
 
   if (room_kind == RoomTable::ENEMY) {
-    co_await enemy_set_up();
+    co_await fight_->set_up();
   } else {
     co_await encounter(room_kind);
   }

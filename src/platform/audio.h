@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_parts.h"
+#include "platform/text/text_parts.h"
 
 namespace murk {
 

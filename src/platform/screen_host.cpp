@@ -1,8 +1,8 @@
 #include "platform/screen_host.h"
 
 #include "platform/audio.h"
-#include "platform/due.h"
-#include "platform/particles.h"
+#include "platform/scene/particles.h"
+#include "platform/time/due.h"
 
 namespace murk {
 

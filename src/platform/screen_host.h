@@ -5,11 +5,11 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/canvas.h"
-#include "platform/element.h"
-#include "platform/frame_rate.h"
-#include "platform/pointer_input.h"
+#include "platform/drawing/canvas.h"
+#include "platform/scene/element.h"
+#include "platform/scene/pointer_input.h"
 #include "platform/settings.h"
+#include "platform/time/frame_rate.h"
 #include "platform/world.h"
 
 namespace murk {

@@ -2,9 +2,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/animator.h"
-#include "platform/clock.h"
-#include "platform/task.h"
+#include "platform/time/animator.h"
+#include "platform/time/clock.h"
+#include "platform/time/task.h"
 
 namespace murk {
 

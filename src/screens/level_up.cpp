@@ -1,8 +1,8 @@
 #include "screens/level_up.h"
 
 #include "core/records.h"
-#include "flow/transitions.h"
-#include "platform/text_parts.h"
+#include "effects/transitions.h"
+#include "platform/text/text_parts.h"
 
 namespace murk {
 

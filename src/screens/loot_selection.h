@@ -2,9 +2,9 @@
 #include <array>
 #include <functional>
 
-#include "platform/button.h"
-#include "platform/label.h"
 #include "platform/random.h"
+#include "platform/scene/button.h"
+#include "platform/scene/label.h"
 
 namespace murk {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/records.h"
-#include "flow/transitions.h"
-#include "platform/text_parts.h"
+#include "effects/transitions.h"
+#include "platform/text/text_parts.h"
 
 namespace murk {
 

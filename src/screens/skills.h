@@ -6,7 +6,7 @@
 #include "core/tables.h"
 #include "core/ui_kit.h"
 #include "platform/audio.h"
-#include "platform/tab_panel.h"
+#include "platform/scene/tab_panel.h"
 
 namespace murk {
 

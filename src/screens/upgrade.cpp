@@ -5,7 +5,7 @@
 
 #include "core/records.h"
 #include "core/ui_kit.h"
-#include "flow/transitions.h"
+#include "effects/transitions.h"
 
 namespace murk {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "platform/audio.h"
-#include "platform/button.h"
-#include "platform/label.h"
+#include "platform/scene/button.h"
+#include "platform/scene/label.h"
 
 namespace murk {
 

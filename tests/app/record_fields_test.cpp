@@ -1,6 +1,6 @@
 // Writing a record field from a script: a kind, tier or level that indexes the game's tables
 // is held to what the tables hold, so a script cannot have the game read past a table's end;
-// every other field takes any value, as the rules' edge cases need.
+// every other field takes any value within a million either way, as the rules' edge cases need.
 #include <string>
 
 #include "harness/game_test.h"
@@ -45,7 +45,7 @@ TEST_F(RecordFields, KindsTiersAndLevelsStayWithinTheirTables) {
             "error: line 1: SEA_KING is outside the range 0 to 5 of Player.current_weapon\n");
 }
 
-TEST_F(RecordFields, OtherFieldsTakeAnyValue) {
+TEST_F(RecordFields, OtherFieldsTakeAnyValueWithinAMillion) {
   EXPECT_EQ(run("set Player.strength -3\nset Player.hp_current 250\nset Global.skill_points -1\n"
                 "set Main.whirlwind_attacks_left 4\nget Player.strength\nget Player.hp_current\n"
                 "get Global.skill_points\nget Main.whirlwind_attacks_left"),

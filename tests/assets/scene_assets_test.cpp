@@ -9,7 +9,7 @@
 
 #include "app/driver.h"
 #include "core/records.h"
-#include "platform/sound_player.h"
+#include "platform/scene/sound_player.h"
 
 namespace murk {
 namespace {

@@ -35,9 +35,9 @@ TEST_F(CombatFeedback, TheJoltTwitchesAndEndsFivePixelsLeft) {
 
 TEST_F(CombatFeedback, TheFlashSwellsDriftsAndFadesFromItsRestingPlace) {
   Label& label = game().player_stats().hit_label();
-  const Vec2 rest = game().player_hit_label_position;
+  const Vec2 rest = game().fight().player_hit_label_position;
   label.position = {0, 0};
-  game().scale_label(label, rest);
+  game().fight().scale_label(label, rest);
   EXPECT_EQ(label.position, rest);
   EXPECT_TRUE(label.shown);
   run("advance 0.35");
@@ -51,19 +51,19 @@ TEST_F(CombatFeedback, TheFlashSwellsDriftsAndFadesFromItsRestingPlace) {
   EXPECT_EQ(label.position, (rest - Vec2{40, 40}));
   EXPECT_EQ(label.opacity(), 0.0);
   EXPECT_TRUE(label.shown) << "it stays shown, transparent, until the next flash";
-  game().scale_label(label, rest);
+  game().fight().scale_label(label, rest);
   EXPECT_EQ(label.position, rest) << "every flash starts again from rest";
   EXPECT_EQ(label.scale, (Vec2{1, 1}));
 }
 
 TEST_F(CombatFeedback, TheDamageNumberRisesAndFadesOverTwoSeconds) {
-  game().show_damage_number(0);
+  game().fight().show_damage_number(0);
   EXPECT_EQ(run("text RoomStage/Damage\nprop RoomStage/Damage y\nprop RoomStage/Damage opacity\n"
                 "shown RoomStage/Damage"),
             "0\n128\n1\ntrue\n");
   EXPECT_EQ(run("advance 1\nprop RoomStage/Damage y\nprop RoomStage/Damage opacity"),
             "11.75\n0.03125\n");
-  game().show_damage_number(7);  // a new number takes over at once
+  game().fight().show_damage_number(7);  // a new number takes over at once
   EXPECT_EQ(run("text RoomStage/Damage\nprop RoomStage/Damage y\nadvance 2\n"
                 "prop RoomStage/Damage y\nprop RoomStage/Damage opacity\nshown RoomStage/Damage"),
             "7\n128\n8\n0\ntrue\n");

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/animator.h"
-#include "platform/element.h"
+#include "platform/scene/element.h"
+#include "platform/time/animator.h"
 
 namespace murk {
 namespace {

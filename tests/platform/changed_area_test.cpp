@@ -1,6 +1,6 @@
 // Where two frames' pictures can differ: the draws of both matched in order, and the tiles
 // that an unmatched draw of either touches, joined into few rectangles.
-#include "platform/changed_area.h"
+#include "platform/drawing/changed_area.h"
 
 #include <gtest/gtest.h>
 

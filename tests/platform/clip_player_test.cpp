@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/clip_player.h"
-#include "platform/element.h"
+#include "platform/scene/element.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/animator.h"
-#include "platform/clip_player.h"
 #include "platform/headless/recording_audio.h"
-#include "platform/notice.h"
-#include "platform/sound_player.h"
+#include "platform/scene/sound_player.h"
+#include "platform/time/animator.h"
+#include "platform/time/clip_player.h"
+#include "platform/time/notice.h"
 #include "platform/world.h"
 
 namespace murk {

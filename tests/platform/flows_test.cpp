@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/animator.h"
-#include "platform/clip_player.h"
-#include "platform/notice.h"
+#include "platform/time/animator.h"
+#include "platform/time/clip_player.h"
+#include "platform/time/notice.h"
 #include "platform/world.h"
 
 namespace murk {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/frame_pool.h"
+#include "platform/time/frame_pool.h"
 
 namespace murk {
 namespace {

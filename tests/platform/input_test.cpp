@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/pointer_input.h"
+#include "platform/scene/button.h"
+#include "platform/scene/pointer_input.h"
 
 namespace murk {
 namespace {

@@ -1,6 +1,6 @@
 // Which output pixels a drawing of logical pixels can write, and which a clip lets through,
 // on an output scaled as a window of 1600x900 scales the 1920x1080 screen.
-#include "platform/output_pixels.h"
+#include "platform/drawing/output_pixels.h"
 
 #include <gtest/gtest.h>
 

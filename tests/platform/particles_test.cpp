@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "platform/headless/queued_random.h"
 #include "platform/headless/recording_audio.h"
-#include "platform/particles.h"
+#include "platform/scene/particles.h"
 #include "platform/screen_host.h"
 
 namespace murk {

@@ -1,6 +1,6 @@
 // The recording canvas: a replay makes the same calls, and two recordings are equal only
 // when every call and every argument is.
-#include "platform/recording_canvas.h"
+#include "platform/drawing/recording_canvas.h"
 
 #include <gtest/gtest.h>
 

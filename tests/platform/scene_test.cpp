@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/grid.h"
-#include "platform/label.h"
-#include "platform/progress_bar.h"
-#include "platform/tab_panel.h"
-#include "platform/viewport.h"
+#include "platform/scene/grid.h"
+#include "platform/scene/label.h"
+#include "platform/scene/progress_bar.h"
+#include "platform/scene/tab_panel.h"
+#include "platform/scene/viewport.h"
 
 namespace murk {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/autoplay.h"
+#include "bots/autoplay.h"
 #include "window_game.h"
 
 namespace murk {

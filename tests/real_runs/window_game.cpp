@@ -1,12 +1,13 @@
 #include "window_game.h"
 
 #include <SDL.h>
-
-#include <cmath>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "core/records.h"
 #include "flow/main_screen.h"
-#include "platform/button.h"
+#include "platform/scene/button.h"
 
 namespace murk {
 
@@ -33,13 +34,20 @@ void push_mouse(SDL_Window* window, Uint32 type, int x, int y) {
   SDL_PushEvent(&event);
 }
 
+#ifdef __EMSCRIPTEN__
+// As the players' page has it: a WebGL canvas keeps its picture from one animation frame to
+// the next only when the page asked its context to preserve the drawing buffer.
+EM_JS(bool, canvas_keeps_picture, (), {
+  const attributes = GLctx && GLctx.getContextAttributes();
+  return !!(attributes && attributes.preserveDrawingBuffer);
+});
+#endif
+
 }  // namespace
 
 WindowGame::WindowGame(const std::string& asset_root)
 #ifdef __EMSCRIPTEN__
-    // A WebGL canvas is cleared after each animation frame that draws on it (as the page's
-    // game has it).
-    : in_parts_(false),
+    : in_parts_(window_.is_open() && canvas_keeps_picture()),
 #else
     : in_parts_(window_.is_open() && window_.present_blank()),
 #endif

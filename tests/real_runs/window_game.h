@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "app/played_game.h"
+#include "bots/played_game.h"
 #include "core/tables.h"
 #include "platform/headless/queued_random.h"
 #include "platform/sdl/frame_loop.h"
@@ -41,6 +41,11 @@ class WindowGame final : public PlayedGame {
   Main& main() override;
   ScreenHost& host() override { return *host_; }
   double time() const override { return time_; }
+
+  // Draws the whole picture at the next tick: more of the files it shows have arrived.
+  void redraw() {
+    if (loop_) loop_->redraw();
+  }
 
   // What the runs have gone through so far: the kinds of room entered, by RoomTable's kinds,
   // and the regions reached, 1 to 5.

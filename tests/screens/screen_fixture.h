@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/records.h"
-#include "platform/button.h"
 #include "platform/headless/queued_random.h"
 #include "platform/headless/recording_audio.h"
-#include "platform/label.h"
+#include "platform/scene/button.h"
+#include "platform/scene/label.h"
 
 namespace murk {
 

@@ -102,7 +102,7 @@ async function playersPage(browser, url) {
   // The pack waits a little, so that the loading bar can be seen at work.
   let releasePack;
   const packHeld = new Promise((resolve) => { releasePack = resolve; });
-  await page.route('**/murkholm-assets-*.pack', async (route) => {
+  await page.route('**/murkholm-first-*.pack*', async (route) => {
     await packHeld;
     await route.continue();
   });
@@ -123,7 +123,7 @@ async function playersPage(browser, url) {
     null, { timeout: 60000 });
   const missing = await page.evaluate(async () => {
     const manifest = await (await fetch('download.json')).json();
-    return manifest.later.filter((file) => {
+    return manifest.later.flatMap((pack) => pack.files).filter((file) => {
       try {
         return window.Module.FS.stat(`/${file.path}`).size !== file.bytes;
       } catch {
@@ -166,7 +166,7 @@ async function plainMessages(browser, url) {
   }
 
   const page = await browser.newPage();
-  await page.route('**/murkholm-assets-*.pack', (route) => route.abort('connectionfailed'));
+  await page.route('**/murkholm-first-*.pack*', (route) => route.abort('connectionfailed'));
   await page.goto(url);
   await page.locator('#message').waitFor();
   const message = await page.locator('#message').textContent();
@@ -207,6 +207,154 @@ async function soundOnFirstPress(browser, url) {
         after.every((state) => state === 'running'),
     `the game's sound starts with the first press (${before} before it, ${after} after)`);
   await page.close();
+}
+
+// Lets the test hide and show the page as a browser does with a tab in the background, and
+// counts the animation frames that the page runs.
+function hidingAndCounting() {
+  let hidden = false;
+  Object.defineProperty(Document.prototype, 'hidden', { get: () => hidden });
+  Object.defineProperty(Document.prototype, 'visibilityState',
+    { get: () => (hidden ? 'hidden' : 'visible') });
+  window.setHidden = (value) => {
+    hidden = value;
+    document.dispatchEvent(new Event('visibilitychange'));
+  };
+  window.animationFrames = 0;
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((time) => {
+    window.animationFrames += 1;
+    callback(time);
+  });
+  window.soundContexts = [];
+  const Native = window.AudioContext;
+  window.AudioContext = class extends Native {
+    constructor(options) {
+      super(options);
+      window.soundContexts.push(this);
+    }
+  };
+}
+
+// A hidden tab costs nothing: no animation frame runs and the sound is suspended; shown again,
+// both go on.
+async function hiddenTab(browser, url) {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
+  const errors = watchErrors(page);
+  await page.addInitScript(hidingAndCounting);
+  await page.goto(url);
+  await firstFrame(page);
+  const at = await pagePoint(page, { x: 960, y: 1040 });
+  await page.mouse.click(at.x, at.y);
+  const look = async () => {
+    const before = await page.evaluate(() => window.animationFrames);
+    await page.waitForTimeout(1000);
+    return page.evaluate((count) => ({
+      frames: window.animationFrames - count,
+      sound: window.soundContexts.map((context) => context.state).join(','),
+    }), before);
+  };
+  await page.waitForFunction(
+    () => window.soundContexts.every((context) => context.state === 'running'));
+  const shown = await look();
+  await page.evaluate(() => window.setHidden(true));
+  await page.waitForTimeout(300);
+  const hidden = await look();
+  await page.evaluate(() => window.setHidden(false));
+  await page.waitForTimeout(300);
+  const shownAgain = await look();
+  check(shown.frames > 20 && shown.sound === 'running' && hidden.frames === 0 &&
+        hidden.sound === 'suspended' && shownAgain.frames > 20 && shownAgain.sound === 'running',
+  `a hidden tab runs no frame and suspends the sound; shown again, both go on (frames a second ` +
+    `${shown.frames}, ${hidden.frames} hidden, ${shownAgain.frames} after; sound ${shown.sound}, ` +
+    `${hidden.sound} hidden, ${shownAgain.sound} after)${listed('errors', errors)}`);
+  await page.close();
+}
+
+// A later region that cannot be fetched is tried again, then named on the page; the game goes on
+// with nothing in place of its files (no placeholder, no failure of its own), and the page's
+// button fetches it once the connection is back. The page's waits between tries pass a
+// thousand times faster here.
+async function failedLaterRegion(browser, url) {
+  const context = await browser.newContext({
+    viewport: { width: 1280, height: 720 }, serviceWorkers: 'block',
+  });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.addInitScript(() => {
+    const setTimeoutAsMade = window.setTimeout.bind(window);
+    window.setTimeout = (callback, milliseconds, ...rest) =>
+      setTimeoutAsMade(callback, milliseconds >= 1000 ? milliseconds / 1000 : milliseconds, ...rest);
+  });
+  const tries = new Map();
+  let blocked = true;
+  await page.route('**/murkholm-forest-*.pack*', (route) => {
+    const name = new URL(route.request().url()).pathname;
+    tries.set(name, (tries.get(name) || 0) + 1);
+    return blocked ? route.abort('internetdisconnected') : route.continue();
+  });
+  await page.goto(url);
+  await firstFrame(page);
+  await page.locator('#notice').waitFor({ timeout: 30000 });
+  const told = await page.locator('#notice-text').textContent();
+  const forest = await page.evaluate(async () => {
+    const manifest = await (await fetch('download.json')).json();
+    const packs = manifest.later.filter((pack) => pack.stage === 'forest');
+    return {
+      names: packs.map((pack) => pack.name),
+      waiting: packs.flatMap((pack) => pack.files).every(
+        (file) => window.Module.arriving.has(file.path)),
+      others: manifest.later.filter((pack) => pack.stage !== 'forest').flatMap(
+        (pack) => pack.files).every((file) => !window.Module.arriving.has(file.path)),
+    };
+  });
+  const triesOfFirst = Math.max(0, ...[...tries.entries()]
+    .filter(([name]) => name.includes(forest.names[0])).map(([, count]) => count));
+  // The browser's own line for each refused request, and the page's for each pack it gave up.
+  const expected = /^Failed to load resource: net::ERR_INTERNET_DISCONNECTED$|^Murkholm: could not fetch murkholm-forest-/;
+  const gameFailures = errors.filter((error) => !expected.test(error));
+  check(/could not be downloaded: the Decaying Forest\./.test(told) && triesOfFirst === 5 &&
+        forest.waiting && forest.others && gameFailures.length === 0,
+  `a later region that cannot be fetched is tried ${triesOfFirst} times, then the page says ` +
+    `"${told}"; its files wait, the other stages arrived${listed('errors', gameFailures)}`);
+
+  blocked = false;
+  await page.locator('#notice-again').click();
+  await page.waitForFunction(() => performance.getEntriesByName('murkholm-later-assets').length > 0,
+    null, { timeout: 30000 }).catch(() => {});
+  const arrived = await page.evaluate(() => ({
+    waiting: window.Module.arriving.size,
+    notice: !document.getElementById('notice').hidden,
+    file: window.Module.FS.stat('/assets/audio/jungle.ogg').size,
+  })).catch((error) => ({ error: error.message }));
+  check(arrived.waiting === 0 && !arrived.notice && arrived.file > 0,
+    `its Try again fetches it once the connection is back (${JSON.stringify(arrived)})`);
+  await context.close();
+}
+
+// The second visit starts from the service worker's copy, and plays with the network gone.
+async function offlineVisit(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(url);
+  await firstFrame(page);
+  await page.waitForFunction(() => performance.getEntriesByName('murkholm-later-assets').length > 0,
+    null, { timeout: 60000 });
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+  });
+  await context.setOffline(true);
+  page.on('requestfailed', (request) => errors.push(`${request.url()} failed offline`));
+  await page.reload();
+  const { milliseconds } = await firstFrame(page);
+  await page.waitForFunction(() => performance.getEntriesByName('murkholm-later-assets').length > 0,
+    null, { timeout: 20000 }).catch(() => {});
+  const allThere = await page.evaluate(() => window.Module.arriving.size === 0);
+  check(allThere && errors.length === 0,
+    `offline, the second visit draws its first frame at ${milliseconds.toFixed(0)} ms from the ` +
+    `kept copy and has every file${listed('errors', errors)}`);
+  await context.close();
 }
 
 // Any fault while the game runs stops it under a message with a way to reload: an error
@@ -275,11 +423,25 @@ async function testPage(browser, url, scenario, presses) {
   const shots = [];
   let press = 0;
   let fullscreenBeforeQuit = false;
+  const run = async (frames) => {
+    await page.evaluate((count) => window.Module._murkholm_test_run(count), frames);
+    await page.waitForFunction(() => window.Module._murkholm_test_frames_left() === 0);
+  };
+  // The page fetches most pictures and sounds once the game has drawn its first frame; the
+  // moments to compare come once they are all there, as the desktop has them all from the start.
+  let fetched = false;
   for (const step of scenario.steps) {
     if (step.action === 'run') {
-      await page.evaluate((frames) => window.Module._murkholm_test_run(frames),
-        Number(step.argument));
-      await page.waitForFunction(() => window.Module._murkholm_test_frames_left() === 0);
+      let frames = Number(step.argument);
+      if (!fetched) {
+        await run(1);
+        frames -= 1;
+        await page.waitForFunction(
+          () => performance.getEntriesByName('murkholm-later-assets').length > 0, null,
+          { timeout: 60000 });
+        fetched = true;
+      }
+      await run(frames);
     } else if (step.action === 'shot') {
       const file = path.join(out, `${step.argument}.png`);
       await page.screenshot({ path: file });
@@ -326,6 +488,9 @@ try {
   await plainMessages(browser, playersUrl);
   await soundOnFirstPress(browser, playersUrl);
   await faultsStopTheGame(browser, playersUrl);
+  await hiddenTab(browser, playersUrl);
+  await failedLaterRegion(browser, playersUrl);
+  await offlineVisit(browser, playersUrl);
   await testPage(browser, `http://127.0.0.1:${tests.address().port}/`, readScenario(scenarioFile),
     readPresses(path.join(referenceFolder, 'presses.txt')));
 } catch (error) {

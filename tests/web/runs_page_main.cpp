@@ -20,8 +20,8 @@ std::unique_ptr<murk::WholeRuns> runs;
 int steps_each_frame = 1;
 int steps_taken = 0;
 
-// As the players' game does: the page then shows the canvas and fetches the later regions'
-// pictures and music.
+// As the players' game does once it has drawn: the page then shows the canvas and fetches the
+// later regions' pictures and sounds.
 EM_JS(void, tell_page_first_frame, (), {
   if (Module['onGameFirstFrame']) Module['onGameFirstFrame']();
 });
@@ -44,9 +44,9 @@ void run_steps(void*) {
 
 extern "C" {
 
-// Opens the game and takes the plays' first step, which draws the first frame; then takes
-// `steps` steps in each animation frame. 1 when the canvas cannot be drawn on, after a line
-// on standard error.
+// Opens the game's canvas, which lets the page fetch the later regions' files, and takes
+// `steps` steps of the plays in each animation frame. 1 when the canvas cannot be drawn on,
+// after a line on standard error.
 EMSCRIPTEN_KEEPALIVE int murkholm_runs_start(int steps) {
   game = std::make_unique<murk::WindowGame>(ASSET_ROOT);
   if (!game->is_open()) {
@@ -55,12 +55,16 @@ EMSCRIPTEN_KEEPALIVE int murkholm_runs_start(int steps) {
     return 1;
   }
   runs = std::make_unique<murk::WholeRuns>(*game);
-  runs->step();
-  steps_taken = 1;
   tell_page_first_frame();
   steps_each_frame = steps;
   emscripten_set_main_loop_arg(run_steps, nullptr, 0, false);
   return 0;
+}
+
+// The page has put more of the later regions' files in place, as it tells the players' game.
+// The test holds the plays until all of them are in.
+EMSCRIPTEN_KEEPALIVE void murkholm_page_files_arrived() {
+  if (game) game->redraw();
 }
 
 // Sets the steps taken in each animation frame; 0 holds the plays.

@@ -26,7 +26,7 @@ const VIEWPORT = { width: 640, height: 360 };
 const STEPS_EACH_FRAME = 4;
 const STILL_SECONDS = 30;
 const LONGEST_MINUTES = 6;
-const SHOT_SECONDS = 15;
+const SHOT_SECONDS = 4;
 // The progress sound hums between these pitches while the bar fills.
 const PROGRESS_PITCHES = [0.04, 0.05];
 // A step down of the effects' volume from full.
@@ -74,6 +74,7 @@ function listenToWebAudio() {
   });
 }
 
+fs.rmSync(out, { recursive: true, force: true });
 fs.mkdirSync(out, { recursive: true });
 const server = await serve(folder, 0);
 const browser = await launchChromium();
@@ -93,8 +94,8 @@ try {
       window.runsOver = { report, failure, effects };
     };
   });
-  // Held at their first step until the later regions' files are in: game time runs fast
-  // here, and a player takes minutes to come to them.
+  // Held until the later regions' files are in: game time runs fast here, and a player takes
+  // minutes to come to them.
   check(await page.evaluate(() => window.Module._murkholm_runs_start(0)) === 0,
     'the runs page starts');
   await page.waitForFunction(() => performance.getEntriesByName('murkholm-later-assets').length > 0,

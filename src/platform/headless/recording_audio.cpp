@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/text_parts.h"
+#include "platform/text/text_parts.h"
 
 namespace murk {
 

@@ -11,6 +11,7 @@
 #include "platform/sdl/asset_log.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/openal_audio.h"
+#include "platform/sdl/picture_size.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/window.h"
 
@@ -39,6 +40,10 @@ std::string asset_root() {
 }
 
 void set_icon(SDL_Window* window, const std::string& root) {
+  if (const std::string oversized = oversized_picture(root + ICON); !oversized.empty()) {
+    report_load_failure(ICON, oversized);
+    return;
+  }
   SDL_Surface* icon = IMG_Load((root + ICON).c_str());
   if (!icon) {
     report_load_failure(ICON, IMG_GetError());

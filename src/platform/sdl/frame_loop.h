@@ -41,6 +41,9 @@ class FrameLoop {
   // Returns when the next tick is due, handing over the events that arrive before. False
   // once the window is closed.
   bool wait_for_next_tick();
+  // The same drawing no longer makes the same picture (a picture it draws has arrived since):
+  // the next tick draws the whole picture anew.
+  void redraw() { painter_.spoil(); }
 
  private:
   bool handle(const SDL_Event& event);

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/changed_area.h"
-#include "platform/output_pixels.h"
-#include "platform/recording_canvas.h"
+#include "platform/drawing/changed_area.h"
+#include "platform/drawing/output_pixels.h"
+#include "platform/drawing/recording_canvas.h"
 #include "platform/screen_host.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/still_layers.h"

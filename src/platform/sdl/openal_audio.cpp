@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "platform/sdl/asset_log.h"
-#include "platform/text_parts.h"
+#include "platform/text/text_parts.h"
 
 namespace murk {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/geometry.h"
-#include "platform/pointer_input.h"
+#include "platform/drawing/geometry.h"
+#include "platform/scene/pointer_input.h"
 
 namespace murk {
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/sdl/asset_log.h"
+#include "platform/sdl/picture_size.h"
 #include "platform/sdl/window.h"
 
 namespace murk {
@@ -364,7 +365,9 @@ const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
   if (const auto found = pictures_.find(path); found != pictures_.end()) return found->second;
   Picture loaded;
   const std::string file = asset_root_ + path;
-  const std::string unreadable = unreadable_file(file);
+  std::string unreadable = unreadable_file(file);
+  if (!unreadable.empty() && still_arriving_ && still_arriving_(path)) return not_yet_;
+  if (unreadable.empty()) unreadable = oversized_picture(file);
   SDL_Surface* surface = unreadable.empty() ? IMG_Load(file.c_str()) : nullptr;
   if (SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr) {
     Uint32 format = 0;

@@ -1,6 +1,6 @@
 // The scene's canvas on an SDL_Renderer.
 // Implements: pictures (.webp, .png through SDL2_image) cached by asset path, a magenta and
-// black placeholder for a picture that cannot be loaded, tint and opacity through colour and
+// black placeholder for a picture that cannot be loaded, nothing for one still arriving, tint and opacity through colour and
 // alpha modulation, nine-slice drawing, filled rectangles, a stack of intersected clips, and
 // text through SDL2_ttf (EB Garamond, regular and bold, each standing in for the other when
 // its file is missing or broken) rendered at the output's pixel scale with alignment, several
@@ -10,6 +10,7 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <functional>
 #include <list>
 #include <map>
 #include <optional>
@@ -18,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 namespace murk {
 
@@ -72,6 +73,13 @@ class SdlCanvas final : public Canvas {
   // are made again as they are drawn.
   void drop_textures();
 
+  // A picture that is missing while `still_arriving` names its path (a file that a browser is
+  // fetching as the game runs) is drawn as nothing, with no word of a failure, and looked for
+  // again at each draw until it is there.
+  void set_still_arriving(std::function<bool(const std::string& path)> still_arriving) {
+    still_arriving_ = std::move(still_arriving);
+  }
+
   // How many rendered lines of text are kept; it never exceeds LINE_CACHE_SIZE.
   std::size_t cached_lines() const { return lines_.size(); }
   static constexpr std::size_t LINE_CACHE_SIZE = 512;
@@ -117,6 +125,8 @@ class SdlCanvas final : public Canvas {
   std::string asset_root_;
   std::unordered_map<std::string, Picture> pictures_;
   SDL_Texture* placeholder_ = nullptr;
+  std::function<bool(const std::string&)> still_arriving_;
+  const Picture not_yet_{};  // what a picture that is still arriving shows meanwhile
 
   std::array<FontFile, 2> font_files_;  // regular, bold
   std::map<std::pair<bool, int>, TTF_Font*> fonts_;  // by weight and output pixel size

@@ -10,7 +10,20 @@
 
 namespace murk {
 
-StillLayers::StillLayers(SDL_Renderer* renderer) : renderer_(renderer) {}
+namespace {
+
+// In a browser a read back makes the page wait until the GPU has drawn everything before it,
+// a stall of the whole frame that costs more than the copies from the picture save there.
+#ifdef __EMSCRIPTEN__
+constexpr bool READ_BACK_PAYS = false;
+#else
+constexpr bool READ_BACK_PAYS = true;
+#endif
+
+}  // namespace
+
+StillLayers::StillLayers(SDL_Renderer* renderer)
+    : renderer_(renderer), unreadable_(!READ_BACK_PAYS) {}
 
 StillLayers::~StillLayers() {
   if (texture_) SDL_DestroyTexture(texture_);

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/output_pixels.h"
+#include "platform/drawing/output_pixels.h"
 
 namespace murk {
 
@@ -34,7 +34,8 @@ class StillLayers {
   // a picture of more calls than that no longer shows it, and goes.
   void follow(std::size_t same);
   // How many first calls every one of the last SETTLING frames followed kept the same; 0
-  // until that many have been followed, or when pictures cannot be read back here.
+  // until that many have been followed, or when reading pictures back cannot be done or does
+  // not pay here.
   std::size_t settled() const;
   // Keeps what the viewport shows now as the picture of the frame's first `calls` calls.
   void keep(std::size_t calls, const OutputPixels& pixels);
@@ -54,7 +55,7 @@ class StillLayers {
   std::size_t calls_ = 0;
   std::array<std::size_t, SETTLING> same_;  // the last frames' same first calls, in a ring
   std::size_t followed_ = 0;
-  bool unreadable_ = false;  // the renderer cannot read its pictures back
+  bool unreadable_;  // the renderer cannot read its pictures back, or it does not pay
 };
 
 }  // namespace murk

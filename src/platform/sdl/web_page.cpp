@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/sdl/arriving_audio.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/frame_meter.h"
 #include "platform/sdl/openal_audio.h"
@@ -38,6 +39,22 @@ EM_JS(void, tell_page_failure, (const char* reason), {
   if (Module['onGameFailure']) Module['onGameFailure'](UTF8ToString(reason));
 });
 
+// The page fetches most pictures and sounds while the game runs; these are the ones it has not
+// brought yet.
+EM_JS(bool, page_still_fetching, (const char* path), {
+  return !!(Module['arriving'] && Module['arriving'].has(UTF8ToString(path)));
+});
+
+bool still_fetching(const std::string& path) { return page_still_fetching(path.c_str()); }
+
+// A WebGL canvas keeps its picture from one animation frame to the next only when its context
+// preserves the drawing buffer, which the page asks for; otherwise the browser clears it after
+// each frame that draws on it, and no read back within the frame can tell.
+EM_JS(bool, canvas_keeps_picture, (), {
+  const attributes = GLctx && GLctx.getContextAttributes();
+  return !!(attributes && attributes.preserveDrawingBuffer);
+});
+
 // Everything the game needs while the page lives; it goes when the player quits.
 class PageGame {
  public:
@@ -45,16 +62,25 @@ class PageGame {
       : options_(std::move(options)),
         canvas_(window_.renderer(), ASSET_ROOT),
         audio_(ASSET_ROOT),
-        host_(audio_, options_.random ? *options_.random : own_random_, build),
-        // A WebGL canvas is cleared after each animation frame that draws on it, which no read
-        // back within the frame can tell: every changed picture is drawn whole.
-        loop_(window_, canvas_, host_, meter_, false, options_.fixed_step) {
+        arriving_(audio_, still_fetching),
+        host_(arriving_, options_.random ? *options_.random : own_random_, build),
+        // Where the canvas keeps its picture, a changed one is drawn again only where it
+        // changed; otherwise whole.
+        loop_(window_, canvas_, host_, meter_, window_.is_open() && canvas_keeps_picture(),
+              options_.fixed_step) {
     host_.settings().connect_window(tell_page_fullscreen);
+    canvas_.set_still_arriving(still_fetching);
   }
 
   ScreenHost& host() { return host_; }
   bool is_open() const { return window_.is_open(); }
   const std::string& error() const { return window_.error(); }
+
+  // The page has put more of the files it fetches in place.
+  void files_arrived() {
+    arriving_.look_again();
+    loop_.redraw();
+  }
 
   // One animation frame; false once the game asked to end.
   bool frame() {
@@ -73,6 +99,7 @@ class PageGame {
   FrameMeter meter_{nullptr};
   SdlCanvas canvas_;
   OpenAlAudio audio_;
+  ArrivingAudio arriving_;
   ClockSeededRandom own_random_;
   // Declared after the audio: the screen's voices go before the audio does.
   ScreenHost host_;
@@ -96,6 +123,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void murkholm_page_fullscreen(bool on) {
   if (running && running->host().settings().fullscreen() != on) {
     running->host().settings().set_fullscreen(on);
   }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void murkholm_page_files_arrived() {
+  if (running) running->files_arrived();
 }
 
 int start_in_page(const ScreenHost::Builder& build, PageOptions options) {

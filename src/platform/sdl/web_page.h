@@ -1,8 +1,9 @@
 // The game in a browser tab.
 // Implements: the start of the application in the page's canvas (window, canvas, sound, the
-// screen host), the desktop's frame loop ticked once each animation frame that the browser
-// paces (at the real time step or a fixed one), and the page's hooks: the first frame drawn,
-// the fullscreen setting, the game's end and a canvas that cannot be drawn on.
+// screen host), pictures and sounds that arrive while the game runs, the desktop's frame loop
+// ticked once each animation frame that the browser paces (at the real time step or a fixed
+// one), and the page's hooks: the first frame drawn, the fullscreen setting, the files
+// arrived, the game's end and a canvas that cannot be drawn on.
 #pragma once
 #include <functional>
 
@@ -27,7 +28,10 @@ struct PageOptions {
 // `Module.onGameFullscreen` with true or false, and of a canvas that cannot be drawn on
 // through `Module.onGameFailure` with the reason, each called when it is set. The page tells
 // the game when the browser itself enters or leaves fullscreen through
-// `Module._murkholm_page_fullscreen`.
+// `Module._murkholm_page_fullscreen`. The files whose paths are in the set
+// `Module.arriving` are still being fetched: the game shows and plays nothing in their place,
+// and reports no failure, until the page has written them and called
+// `Module._murkholm_page_files_arrived`.
 int start_in_page(const ScreenHost::Builder& build, PageOptions options = {});
 
 }  // namespace murk

@@ -85,7 +85,9 @@ DesktopWindow::~DesktopWindow() {
 }
 
 bool DesktopWindow::open() {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) return false;
+  // No SDL_INIT_AUDIO: every sound goes through OpenAL, and SDL's audio would start a sound
+  // server's client that writes its own files and shared memory.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
   // Without a display SDL 2.26 falls back to its offscreen driver, where the game would run
   // unseen. Only a driver that was asked for by name may be one without a screen.
   if (std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 &&

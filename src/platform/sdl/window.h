@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "platform/canvas.h"
-#include "platform/output_pixels.h"
+#include "platform/drawing/canvas.h"
+#include "platform/drawing/output_pixels.h"
 
 namespace murk {
 

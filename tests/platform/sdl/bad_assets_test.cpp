@@ -1,7 +1,8 @@
 // The desktop game over an asset tree with broken files in it: truncated, empty and garbage
-// pictures and sounds, and a missing font. Each broken file is named once on standard
-// error with what is wrong with it, and the opening plays through to the offers as ever,
-// hover and press included, and down to the next level, under SDL's dummy drivers.
+// pictures and sounds, a picture that declares a huge canvas, and a missing font. Each broken
+// file is named once on standard error with what is wrong with it, and the opening plays
+// through to the offers as ever, hover and press included, and down to the next level, under
+// SDL's dummy drivers.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -22,7 +23,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Damage { TRUNCATED, EMPTY, GARBAGE, MISSING };
+enum class Damage { TRUNCATED, EMPTY, GARBAGE, MISSING, OVERSIZED };
+
+// A WebP of 44 bytes whose header declares a canvas of 30000 x 30000: a decoder would reserve
+// gigabytes for it before it found nothing to decode.
+void write_oversized_webp(const fs::path& file) {
+  const unsigned char header[] = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'E', 'B', 'P',
+                                  'V', 'P', '8', 'X', 10, 0, 0, 0, 0, 0, 0, 0,
+                                  0x2f, 0x75, 0, 0x2f, 0x75, 0,  // 30000 - 1, twice
+                                  'V', 'P', '8', 'L', 6, 0, 0, 0, 0x2f, 0, 0, 0, 0, 0};
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(header), sizeof header);
+}
 
 struct Broken {
   const char* path;
@@ -40,6 +52,7 @@ void damage(const fs::path& file, Damage how) {
       break;
     }
     case Damage::MISSING: fs::remove(file); break;
+    case Damage::OVERSIZED: write_oversized_webp(file); break;
   }
 }
 
@@ -60,6 +73,7 @@ TEST(BadAssets, EachBrokenFileIsNamedOnceAndTheOpeningPlaysOn) {
       {"assets/ui/card-hover.webp", Damage::GARBAGE, "Unsupported image format"},
       {"assets/ui/card-pressed.webp", Damage::MISSING, "No such file"},
       {"assets/enemies/button/giant-rat.webp", Damage::TRUNCATED, "Failed to decode WEBP"},
+      {"assets/ui/bar-hp.webp", Damage::OVERSIZED, "declares 30000 x 30000 pixels"},
       {"assets/audio/shimmering.ogg", Damage::TRUNCATED, "cut short"},
       {"assets/audio/flowing_water.ogg", Damage::EMPTY, "the file is empty"},
       {"assets/audio/descending_footsteps.ogg", Damage::GARBAGE, "not Ogg Vorbis"},

@@ -8,7 +8,7 @@
 
 #include "platform/headless/queued_random.h"
 #include "platform/headless/recording_audio.h"
-#include "platform/image.h"
+#include "platform/scene/image.h"
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/tick_period.h"
 #include "platform/sdl/window.h"

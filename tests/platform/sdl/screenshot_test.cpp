@@ -20,7 +20,7 @@
 
 #include "app/driver.h"
 #include "core/records.h"
-#include "platform/particles.h"
+#include "platform/scene/particles.h"
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/window.h"
 

@@ -1,0 +1,63 @@
+#include "effects/transitions.h"
+
+#include <cstdint>
+
+#include "core/tables.h"
+#include "platform/time/animator.h"
+
+namespace murk {
+
+namespace {
+constexpr double FADE_SECONDS = 1.0;
+constexpr double BANNER_UP_START = 752;
+constexpr double BANNER_DOWN_START = 376;
+constexpr double BANNER_TRAVEL = 200;
+constexpr double BANNER_MOVE_SECONDS = 0.5;
+constexpr double BANNER_STEP_SECONDS = 1.0;
+
+// The banner's way in, pause and way out. Built apart from its flow: an animation's steps are
+// held in place, and the flow would keep them in its frame for as long as it waits.
+Animation start_banner(World& world, Element& label, double start_y, double travel) {
+  constexpr Ease EASE = Ease::QUARTIC;
+  return world.animator.start(Step::sequence(
+      Step::parallel(Step::to(label, Property::Y, start_y + travel, BANNER_MOVE_SECONDS, EASE),
+                     Step::to(label, Property::OPACITY, 1.0, BANNER_STEP_SECONDS, EASE)),
+      Step::hold(label, Property::OPACITY, 1.0, BANNER_STEP_SECONDS),
+      Step::parallel(Step::to(label, Property::Y, start_y + 2 * travel, BANNER_MOVE_SECONDS, EASE),
+                     Step::to(label, Property::OPACITY, 0.0, BANNER_STEP_SECONDS, EASE))));
+}
+}  // namespace
+
+void fade_in(World& world, Element& element) {
+  element.color = Color{1, 1, 1, 0};
+  element.show();
+  world.animator.start(Step::to(element, Property::OPACITY, 1.0, FADE_SECONDS, Ease::CUBIC));
+}
+
+Task fade_out(World& world, Element& element) {
+  element.color = WHITE;
+  element.show();
+  const std::uint64_t shown = element.times_shown();
+  world.animator.start(Step::to(element, Property::OPACITY, 0.0, FADE_SECONDS, Ease::CUBIC));
+  co_await world.clock.seconds(FADE_SECONDS);
+  // Shown again meanwhile (a fade-in, say): the element is wanted, and the hide is stale.
+  if (element.times_shown() == shown) element.hide();
+}
+
+void play_audio(Audio& audio, std::string_view name) {
+  audio.play_one_shot_in("assets/audio/", name);
+}
+
+Task animate_label(World& world, Element& label, int direction) {
+  const bool up = direction == GlobalState::UP;
+  const Vec2 start{label.position.x, up ? BANNER_UP_START : BANNER_DOWN_START};
+  const double travel = up ? -BANNER_TRAVEL : BANNER_TRAVEL;
+  label.position = start;
+  label.color = Color{1, 1, 1, 0};
+  label.show();
+  co_await start_banner(world, label, start.y, travel);
+  label.position = start;
+  label.hide();
+}
+
+}  // namespace murk
