@@ -1,19 +1,19 @@
 #include "window_game.h"
 
 #include <SDL.h>
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
 
 #include "core/records.h"
 #include "flow/main_screen.h"
 #include "platform/scene/button.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/web_page.h"
+#endif
 
 namespace murk {
 
 namespace {
 
-// The offers' cards, left to right, and the records of the kind of room each offers.
+// The offers' cards, left to right; Room's room_1_type to room_3_type are the kinds offered.
 constexpr const char* OFFER_CARDS[] = {"RoomChoice/Room1", "RoomChoice/Room2", "RoomChoice/Room3"};
 
 void push_mouse(SDL_Window* window, Uint32 type, int x, int y) {
@@ -34,30 +34,17 @@ void push_mouse(SDL_Window* window, Uint32 type, int x, int y) {
   SDL_PushEvent(&event);
 }
 
-#ifdef __EMSCRIPTEN__
-// As the players' page has it: a WebGL canvas keeps its picture from one animation frame to
-// the next only when the page asked its context to preserve the drawing buffer.
-EM_JS(bool, canvas_keeps_picture, (), {
-  const attributes = GLctx && GLctx.getContextAttributes();
-  return !!(attributes && attributes.preserveDrawingBuffer);
-});
-#endif
-
 }  // namespace
 
 WindowGame::WindowGame(const std::string& asset_root)
 #ifdef __EMSCRIPTEN__
-    : in_parts_(window_.is_open() && canvas_keeps_picture()),
+    // As the players' page draws it.
+    : in_parts_(window_.is_open() && page_canvas_keeps_picture()),
 #else
     : in_parts_(window_.is_open() && window_.present_blank()),
 #endif
       canvas_(window_.renderer(), asset_root),
       sound_(asset_root) {
-}
-
-WindowGame::~WindowGame() {
-  loop_.reset();
-  host_.reset();
 }
 
 void WindowGame::restart(std::uint64_t seed) {

@@ -28,7 +28,6 @@ class WindowGame final : public PlayedGame {
   // Opens the window, finding the assets under `asset_root`; when it cannot, `is_open()` is
   // false and `window_error()` says why. The game starts with `restart`.
   explicit WindowGame(const std::string& asset_root);
-  ~WindowGame() override;
 
   bool is_open() const { return window_.is_open(); }
   const std::string& window_error() const { return window_.error(); }
@@ -41,11 +40,6 @@ class WindowGame final : public PlayedGame {
   Main& main() override;
   ScreenHost& host() override { return *host_; }
   double time() const override { return time_; }
-
-  // Draws the whole picture at the next tick: more of the files it shows have arrived.
-  void redraw() {
-    if (loop_) loop_->redraw();
-  }
 
   // What the runs have gone through so far: the kinds of room entered, by RoomTable's kinds,
   // and the regions reached, 1 to 5.

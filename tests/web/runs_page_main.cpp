@@ -22,7 +22,7 @@ int steps_taken = 0;
 
 // As the players' game does once it has drawn: the page then shows the canvas and fetches the
 // later regions' pictures and sounds.
-EM_JS(void, tell_page_first_frame, (), {
+EM_JS(void, tell_page_canvas_open, (), {
   if (Module['onGameFirstFrame']) Module['onGameFirstFrame']();
 });
 
@@ -55,16 +55,10 @@ EMSCRIPTEN_KEEPALIVE int murkholm_runs_start(int steps) {
     return 1;
   }
   runs = std::make_unique<murk::WholeRuns>(*game);
-  tell_page_first_frame();
+  tell_page_canvas_open();
   steps_each_frame = steps;
   emscripten_set_main_loop_arg(run_steps, nullptr, 0, false);
   return 0;
-}
-
-// The page has put more of the later regions' files in place, as it tells the players' game.
-// The test holds the plays until all of them are in.
-EMSCRIPTEN_KEEPALIVE void murkholm_page_files_arrived() {
-  if (game) game->redraw();
 }
 
 // Sets the steps taken in each animation frame; 0 holds the plays.
