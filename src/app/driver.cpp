@@ -202,6 +202,7 @@ const std::vector<PropertyReader>& property_readers() {
       of_kind<Element>("opacity", [](Element& e) { return number_text(e.opacity()); }),
       of_kind<Element>("width", [](Element& e) { return number_text(e.size.x); }),
       of_kind<ProgressBar>("value", [](ProgressBar& b) { return number_text(b.value); }),
+      of_kind<ToggleButton>("value", [](ToggleButton& t) { return number_text(t.value_property()); }),
       of_kind<ProgressBar>("max", [](ProgressBar& b) { return number_text(b.max); }),
       of_kind<Grid>("columns", [](Grid& g) { return std::to_string(g.columns); }),
       of_kind<Image>("image", [](Image& i) { return i.picture; }),
@@ -243,6 +244,48 @@ Driver::Outcome Driver::press(const Words& words, std::ostream& out) {
 Driver::Outcome Driver::key(const Words& words, std::ostream&) {
   host().key(words[1]);
   return check_draws();
+}
+
+namespace {
+// SDL's names of a game controller's buttons.
+bool is_controller_button(std::string_view name) {
+  constexpr std::string_view NAMES[] = {
+      "a",          "b",           "x",            "y",       "back",    "guide",   "start",
+      "leftstick",  "rightstick",  "leftshoulder", "rightshoulder",      "dpup",    "dpdown",
+      "dpleft",     "dpright",     "misc1",        "paddle1", "paddle2", "paddle3", "paddle4",
+      "touchpad"};
+  for (std::string_view known : NAMES) {
+    if (known == name) return true;
+  }
+  return false;
+}
+
+// The path of an element as the driver's paths name it: each panel of the main screen by its
+// name, and within a panel the layout containers left out (`CombatOptions/QuickStrike`,
+// `Skills/Bash/Increase`).
+void append_panel_path(const Element& element, std::string& path) {
+  const Element* parent = element.parent();
+  if (!parent) return;
+  const bool panel = !parent->parent();
+  if (!panel) append_panel_path(*parent, path);
+  if (element.pass_through && !panel) return;
+  if (!path.empty()) path += '/';
+  path += element.name();
+}
+}  // namespace
+
+// A button of a connected controller, as the controller gives it.
+Driver::Outcome Driver::pad(const Words& words, std::ostream&) {
+  if (!is_controller_button(words[1])) return fail("no controller button " + words[1]);
+  host().pad(words[1]);
+  return check_draws();
+}
+
+Driver::Outcome Driver::focused(const Words&, std::ostream& out) {
+  std::string path;
+  if (const Button* button = host().screen().focused_button()) append_panel_path(*button, path);
+  out << (path.empty() ? "none" : path) << '\n';
+  return Outcome::GOING_ON;
 }
 
 Driver::Outcome Driver::call(const Words& words, std::ostream&) {
@@ -472,7 +515,8 @@ Driver::Outcome Driver::dispatch(const Words& words, std::ostream& out) {
   static constexpr Command COMMANDS[] = {
       {"advance", 1, 1, &Driver::move_time},  {"frame", 1, 1, &Driver::move_time},
       {"press", 1, 1, &Driver::press},        {"pressable", 1, 1, &Driver::query},
-      {"key", 1, 1, &Driver::key},
+      {"key", 1, 1, &Driver::key},          {"pad", 1, 1, &Driver::pad},
+      {"focused", 0, 0, &Driver::focused},
       {"draw", 1, ANY, &Driver::queue_draws}, {"drawf", 1, ANY, &Driver::queue_draws},
       {"seed", 1, 1, &Driver::seed},          {"get", 1, 1, &Driver::get},
       {"set", 2, 2, &Driver::set},            {"call", 1, ANY, &Driver::call},

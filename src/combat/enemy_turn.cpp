@@ -107,7 +107,7 @@ Task Fight::deadly_aura_strike() {
   co_await world_.clock.seconds(BEFORE_AURA);
   play_audio(services_.audio, "deadly_aura.ogg");
   scale_label(player_stats_->hit_label(), player_hit_label_position);
-  show_damage(world_, room_stage_->enemy_sprite());
+  show_damage(world_, room_stage_->enemy_sprite(), motion());
   const int aura = SkillTable::deadly_aura_damage[Player.deadly_aura];
   show_damage_number(aura);
   strike_enemy(aura);

@@ -56,6 +56,8 @@ class Fight {
   void death();
   // Awards experience in 1.25 s steps, a level at a time; runs on by itself.
   void gain_xp(int xp_gained);
+  // How much the presentation moves, as the player set it.
+  Motion motion() const;
   // The flash of a stats label from its resting position, and the rising damage number.
   void scale_label(Label& label, Vec2 rest);
   void show_damage_number(int damage);

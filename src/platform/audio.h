@@ -53,7 +53,7 @@ class Audio {
   virtual void set_volume(SoundChannel channel, double volume) = 0;
   // A sound that the game counts as an effect was started (the script driver lists them).
   virtual void note_effect(std::string_view /*path*/) {}
-  // Called once a frame: backends drop one-shots that have ended.
+  // Called once a frame: backends drop one-shots that have ended and keep streams fed.
   virtual void collect() {}
 
  protected:

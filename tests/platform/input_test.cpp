@@ -122,6 +122,48 @@ TEST_F(InputTest, AFingerHeldOnAButtonWithDetailsAsksForThemAndPressesNothing) {
   EXPECT_EQ(back_presses, 1);
 }
 
+// Back spans 0..200 x 0..100 with Front over its middle, 50..150.
+TEST_F(InputTest, AFingerBesideTheButtonsMeetsTheNearestWithinReach) {
+  input.set_touch_reach(30);
+  struct Case {
+    Vec2 at;
+    PointerKind kind;
+    int back;
+    int front;
+  };
+  const Case cases[] = {
+      {{75, 120}, PointerKind::TOUCH, 0, 1},   // below Front, where Back lies under it
+      {{10, 125}, PointerKind::TOUCH, 1, 0},   // below Back's own part
+      {{229, 50}, PointerKind::TOUCH, 1, 0},   // just within the reach, right of Back
+      {{75, 140}, PointerKind::TOUCH, 0, 0},   // beyond the reach
+      {{75, 120}, PointerKind::MOUSE, 0, 0},   // a mouse points exactly
+  };
+  for (const Case& tap : cases) {
+    back_presses = front_presses = 0;
+    input.down(root, tap.at, tap.kind);
+    input.up(root, tap.at);
+    EXPECT_EQ(back_presses, tap.back) << tap.at.x << "," << tap.at.y;
+    EXPECT_EQ(front_presses, tap.front) << tap.at.x << "," << tap.at.y;
+  }
+
+  // Past a modal layer a finger meets only what is drawn over it.
+  Element& dialog = root.add<Element>("Dialog");
+  Element& veil = dialog.add<Element>("Veil");
+  veil.size = {1000, 1000};
+  veil.blocks_pointer = true;
+  Button& ok = dialog.add<Button>("Ok", ButtonLooks{}, Vec2{40, 40});
+  ok.position = {300, 0};
+  int ok_presses = 0;
+  ok.pressed.connect([&ok_presses] { ++ok_presses; });
+  back_presses = front_presses = 0;
+  for (const Vec2 at : {Vec2{75, 120}, Vec2{229, 50}, Vec2{345, 20}}) {
+    input.down(root, at, PointerKind::TOUCH);
+    input.up(root, at);
+  }
+  EXPECT_EQ(back_presses + front_presses, 0);
+  EXPECT_EQ(ok_presses, 1) << "5 pixels right of Ok";
+}
+
 TEST_F(InputTest, TheMouseShowsDetailsOnHoverAndAlwaysPresses) {
   front->has_details = true;
   input.move(root, {75, 50});

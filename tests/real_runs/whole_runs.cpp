@@ -1,9 +1,12 @@
 #include "whole_runs.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/tables.h"
 #include "flow/main_screen.h"
+#include "platform/scene/sound_player.h"
+#include "screens/room_stage.h"
 
 namespace murk {
 
@@ -26,6 +29,11 @@ constexpr Play PLAYS[] = {
     {Autoplay::Policy::RANDOM, "random", 48, 2},
 };
 
+// The music of a room starts at a drawn moment of its first minute; one that starts within
+// its first second again and again does not start from its draw.
+constexpr std::size_t FEWEST_MUSIC_STARTS = 5;
+constexpr double EARLY_MUSIC_SECONDS = 1.0;
+
 constexpr const char* ROOM_NAMES[RoomTable::COUNT] = {
     "fountain", "treasure", "enemy", "shrine", "rune", "anvil",
     "corrupted fountain", "corrupted treasure", "corrupted shrine", "corrupted rune"};
@@ -40,10 +48,24 @@ bool WholeRuns::next_play() {
   return true;
 }
 
+void WholeRuns::note_music() {
+  const SoundPlayer& music = game_.main().room_stage().music();
+  const bool playing = music.playing();
+  if (playing && !music_playing_) music_starts_.push_back(music.position());
+  music_playing_ = playing;
+}
+
+std::size_t WholeRuns::early_music_starts() const {
+  const auto early = [](double at) { return at < EARLY_MUSIC_SECONDS; };
+  return static_cast<std::size_t>(std::count_if(music_starts_.begin(), music_starts_.end(), early));
+}
+
 bool WholeRuns::step() {
   if (!error_.empty()) return false;
   if (!playing_ && !next_play()) return false;
-  if (playing_->play_step()) return true;
+  const bool going_on = playing_->play_step();
+  note_music();
+  if (going_on) return true;
   const Play& play = PLAYS[play_ - 1];
   if (!playing_->error().empty()) {
     error_ = playing_->error();
@@ -54,7 +76,9 @@ bool WholeRuns::step() {
   // Every death but one that ends the play was followed by its start over, and the run
   // checks saw that start a new run.
   int deaths = 0;
-  for (int level = 1; level <= GlobalState::LAST_LEVEL; ++level) deaths += tally.deaths_by_level[level];
+  for (int level = 1; level <= GlobalState::LAST_LEVEL; ++level) {
+    deaths += tally.deaths_by_level[level];
+  }
   if (game_.main().root().at("Death").visible()) --deaths;
   deaths_started_over_ += deaths;
   std::ostringstream line;
@@ -62,7 +86,10 @@ bool WholeRuns::step() {
   playing_->report(line);
   report_ += line.str();
   playing_.reset();
-  return next_play();
+  if (next_play()) return true;
+  report_ += "the region music started " + std::to_string(music_starts_.size()) + " times, " +
+             std::to_string(early_music_starts()) + " of them within its first second\n";
+  return false;
 }
 
 std::string WholeRuns::failure() const {
@@ -76,6 +103,12 @@ std::string WholeRuns::failure() const {
   }
   for (int kind = 0; kind < RoomTable::COUNT; ++kind) {
     if (!game_.rooms_entered()[kind]) missing += std::string(" a ") + ROOM_NAMES[kind] + " room;";
+  }
+  const std::size_t early = early_music_starts();
+  // A draw falls in the first second once in sixty; here more than once in five is a fault.
+  if (music_starts_.size() < FEWEST_MUSIC_STARTS || 5 * early > music_starts_.size()) {
+    missing += " music started from its draw (" + std::to_string(early) + " of " +
+               std::to_string(music_starts_.size()) + " starts within its first second);";
   }
   if (missing.empty()) return {};
   missing.pop_back();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bots/autoplay.h"
 #include "window_game.h"
@@ -11,7 +12,8 @@ namespace murk {
 // The whole runs that a real build plays for its test: the sensible player through a death,
 // its start over and a won run to the final victory message, then the hasty player and the
 // random presser, each with the run checks after every step. Between them the runs must go
-// through all five regions and every kind of room.
+// through all five regions and every kind of room, and the region music must start where its
+// draw says, as the backend tells its position.
 class WholeRuns {
  public:
   explicit WholeRuns(WindowGame& game) : game_(game) {}
@@ -25,12 +27,17 @@ class WholeRuns {
 
  private:
   bool next_play();
+  // Notes where the region music stands when it has just begun to play.
+  void note_music();
+  std::size_t early_music_starts() const;
 
   WindowGame& game_;
   std::size_t play_ = 0;  // the next one to start
   std::optional<Autoplay> playing_;
   int wins_ = 0;
   int deaths_started_over_ = 0;
+  bool music_playing_ = false;
+  std::vector<double> music_starts_;  // seconds into the music
   std::string report_;
   std::string error_;
 };

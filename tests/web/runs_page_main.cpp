@@ -27,7 +27,9 @@ EM_JS(void, tell_page_canvas_open, (), {
 });
 
 EM_JS(void, tell_page_runs_over, (const char* report, const char* failure, double effects), {
-  if (Module['onRunsOver']) Module['onRunsOver'](UTF8ToString(report), UTF8ToString(failure), effects);
+  if (Module['onRunsOver']) {
+    Module['onRunsOver'](UTF8ToString(report), UTF8ToString(failure), effects);
+  }
 });
 
 void run_steps(void*) {

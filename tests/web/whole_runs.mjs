@@ -3,7 +3,8 @@
 // reports. Fails on what the plays report, on any error on the console or uncaught in the
 // page, on steps that stop coming for STILL_SECONDS (a frozen page), and on sound that did
 // not reach Web Audio as the game asked for it: a buffer played for every effect started,
-// the music from its drawn positions, the progress sound's rising pitch, the volumes and mute.
+// the progress sound's rising pitch, the volumes and mute. (The plays check where the music
+// starts, as the browser's OpenAL tells it.)
 //
 //   node tests/web/whole_runs.mjs RUNS_FOLDER OUT
 //
@@ -40,14 +41,13 @@ function check(ok, what) {
   else failed += 1;
 }
 
-// What the page asks of Web Audio: each buffer started (its length, offset and whether it
-// loops), and every playback rate and gain set.
+// What the page asks of Web Audio: the buffers started, and every playback rate and gain set.
 function listenToWebAudio() {
-  const heard = { starts: [], rates: [], gains: [] };
+  const heard = { starts: 0, rates: [], gains: [] };
   window.heard = heard;
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (when, offset) {
-    heard.starts.push({ seconds: this.buffer.duration, offset: offset || 0, loop: this.loop });
+    heard.starts += 1;
     heard.rates.push(this.playbackRate.value);
     return start.call(this, when, offset);
   };
@@ -133,16 +133,13 @@ try {
   console.log(over.report.trim());
   check(over.failure === '', `the plays end well in ${steps} steps, ${seconds} s` +
     (over.failure ? `: ${over.failure}` : ''));
-  check(errors.length === 0, `no error on the console${errors.length ? `: ${errors.join(' | ')}` : ''}`);
+  check(errors.length === 0,
+    `no error on the console${errors.length ? `: ${errors.join(' | ')}` : ''}`);
 
   const heard = await page.evaluate(() => window.heard);
-  check(heard.starts.length >= over.effects,
-    `Web Audio started ${heard.starts.length} buffers for the game's ${over.effects} effects ` +
+  check(heard.starts >= over.effects,
+    `Web Audio started ${heard.starts} buffers for the game's ${over.effects} effects ` +
     'and its music and loops');
-  const musicOffsets = new Set(heard.starts.filter((start) => start.loop && start.seconds > 30)
-    .map((start) => start.offset.toFixed(2)));
-  check(musicOffsets.size >= 5,
-    `the music plays from its drawn positions (${[...musicOffsets].slice(0, 8).join(', ')}…)`);
   // Time jumps to the end of the bar's filling in one frame: the pitch is set at its start
   // and its end.
   const rising = new Set(heard.rates.filter((rate) => rate >= PROGRESS_PITCHES[0] - 1e-6 &&

@@ -1,5 +1,6 @@
 #include "platform/scene/pointer_input.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace murk {
@@ -18,7 +19,7 @@ void collect_targets(Element& element, const Transform& own, std::vector<Pointer
   if (Button* button = element.as_button(); button && button->enabled) {
     targets.push_back({button, area});
   }
-  if (element.has_pointer_children()) collect_children_targets(element, own, targets);
+  if (!element.children().empty()) collect_children_targets(element, own, targets);
 }
 
 // Most of what the pointer meets is a button with nothing inside it to meet: each child is
@@ -42,6 +43,10 @@ void collect_targets_of(Element& root, std::vector<PointerTarget>& targets) {
 
 Vec2 middle(const Rect& area) { return {area.x + area.w / 2, area.y + area.h / 2}; }
 
+// How far inside its far edges a rectangle's closest point to a finger is taken, so that the
+// point lies within it (the far edges belong to what lies beyond).
+constexpr double CLOSEST_INSIDE = 1e-6;
+
 // Whether a target is on top at its middle, where a press aims: the middle lies in it and in
 // nothing drawn over it. The targets drawn over one are a handful: a plain loop looks through
 // so few quicker than the standard search, which is made for long lists.
@@ -59,10 +64,36 @@ bool on_top_at_middle(std::vector<PointerTarget>::const_iterator target,
 
 Button* PointerInput::topmost_button(Element& root, Vec2 at) {
   collect_targets_of(root, targets_);
-  for (auto target = targets_.rbegin(); target != targets_.rend(); ++target) {
-    if (target->area.contains(at)) return target->button;
+  auto met = targets_.rbegin();
+  while (met != targets_.rend() && !met->area.contains(at)) ++met;
+  if (met != targets_.rend() && met->button) return met->button;
+  if (kind_ != PointerKind::TOUCH || touch_reach_ <= 0.0) return nullptr;
+  // Past a modal layer, only what is drawn over it.
+  return nearest_button(met.base(), at);
+}
+
+Button* PointerInput::nearest_button(std::vector<PointerTarget>::const_iterator first,
+                                     Vec2 at) const {
+  Button* nearest = nullptr;
+  double nearest_distance = touch_reach_ * touch_reach_;
+  const auto end = targets_.cend();
+  for (auto target = first; target != end; ++target) {
+    if (!target->button) continue;
+    const Rect& area = target->area;
+    const Vec2 closest{std::clamp(at.x, area.x, area.x + area.w - CLOSEST_INSIDE),
+                       std::clamp(at.y, area.y, area.y + area.h - CLOSEST_INSIDE)};
+    const double dx = closest.x - at.x;
+    const double dy = closest.y - at.y;
+    const double distance = dx * dx + dy * dy;
+    if (distance > nearest_distance) continue;
+    const bool covered = std::any_of(target + 1, end, [closest](const PointerTarget& over) {
+      return over.area.contains(closest);
+    });
+    if (covered) continue;
+    nearest = target->button;
+    nearest_distance = distance;
   }
-  return nullptr;
+  return nearest;
 }
 
 void ReachableSearch::run(Element& root, std::vector<Button*>& reachable) {

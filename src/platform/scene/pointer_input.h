@@ -20,10 +20,16 @@ enum class PointerKind { MOUSE, TOUCH };
 // the topmost visible, enabled button under the pointer takes part, unless a modal layer is
 // drawn over it; a press is a release over the button that was pushed down. A finger held
 // for LONG_PRESS on a button that has details asks for them instead: lifting it then
-// presses nothing.
+// presses nothing. A finger is broader than what it points at, and a small screen shows the
+// buttons small: a finger that meets no button takes the nearest one within the touch reach,
+// where that button is on top, so that every button takes a fingertip's press wherever the
+// buttons around it leave room.
 class PointerInput {
  public:
   static constexpr double LONG_PRESS = 0.5;  // seconds of real time
+
+  // How far from a button, in logical pixels, a finger still meets it; 0 by default.
+  void set_touch_reach(double reach) { touch_reach_ = reach; }
 
   void move(Element& root, Vec2 at);
   void down(Element& root, Vec2 at, PointerKind kind = PointerKind::MOUSE);
@@ -39,12 +45,16 @@ class PointerInput {
 
  private:
   Button* topmost_button(Element& root, Vec2 at);
+  // The button nearest to `at`, within the touch reach, among the targets from `first` on
+  // and on top where it comes nearest; null when there is none.
+  Button* nearest_button(std::vector<PointerTarget>::const_iterator first, Vec2 at) const;
   void set_hovered(Button* button);
 
   PointerKind kind_ = PointerKind::MOUSE;
   Button* hovered_ = nullptr;
   Button* pushed_ = nullptr;
   double held_seconds_ = 0.0;
+  double touch_reach_ = 0.0;
   std::vector<PointerTarget> targets_;  // kept from one pointer event to the next
 };
 

@@ -17,6 +17,9 @@ constexpr double LONGEST_STEP = 0.1;
 // (a driver that ignores vsync) still leaves this much of a period between two ticks, so
 // that the loop never spins.
 constexpr double SHORTEST_PRESENTING_TICK = 0.25;
+// Half the 44 points that touch screens' guidelines ask of a target: a finger meets every button
+// at least that size, where the buttons around it leave room.
+constexpr double FINGER_REACH_POINTS = 22.0;
 
 }  // namespace
 
@@ -49,6 +52,8 @@ bool FrameLoop::tick(std::optional<double> step) {
     step = fixed_step_ > 0.0 ? fixed_step_ : std::min(seconds_since(last_frame_), LONGEST_STEP);
   }
   last_frame_ = SDL_GetPerformanceCounter();
+  pads_.advance(*step, pad_presses_);
+  press_pads();
   if (before_frame_) before_frame_(host_);
   host_.frame(*step);
   if (host_.quit_requested()) return false;
@@ -94,14 +99,26 @@ bool FrameLoop::handle(const SDL_Event& event) {
     default: break;
   }
   if (const auto key = key_name(event)) host_.key(*key);
+  pads_.handle(event, pad_presses_);
+  press_pads();
   if (const auto pointer = pointer_.translate(event)) {
     switch (pointer->action) {
       case PointerAction::MOVE: host_.pointer_move(pointer->at); break;
-      case PointerAction::DOWN: host_.pointer_down(pointer->at, pointer->kind); break;
+      case PointerAction::DOWN:
+        if (pointer->kind == PointerKind::TOUCH) {
+          host_.set_touch_reach(FINGER_REACH_POINTS * window_.logical_pixels_per_point());
+        }
+        host_.pointer_down(pointer->at, pointer->kind);
+        break;
       case PointerAction::UP: host_.pointer_up(pointer->at); break;
     }
   }
   return true;
+}
+
+void FrameLoop::press_pads() {
+  for (const PadPress& press : pad_presses_) host_.pad(press.name, press.family);
+  pad_presses_.clear();
 }
 
 void FrameLoop::handle_window(const SDL_WindowEvent& event) {

@@ -1,13 +1,8 @@
 #include "platform/sdl/openal_audio.h"
 
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 
 #include "platform/sdl/asset_log.h"
 #include "platform/text/text_parts.h"
@@ -20,81 +15,31 @@ namespace {
 // end up all but still instead.
 constexpr float LOWEST_PITCH = 0.01f;
 
+// A sound longer than this plays through a voice from its file, a few buffers at a time;
+// shorter ones are decoded whole once and shared by every voice and one-shot that plays them.
+constexpr double STREAMED_LONGER_THAN_SECONDS = 10.0;
+
 struct Decoded {
   std::vector<char> pcm;  // 16-bit signed, little-endian, channels interleaved
   int channels = 0;
   long rate = 0;
 };
 
-std::string vorbis_error(int status) {
-  switch (status) {
-    case OV_EREAD: return "read error";
-    case OV_ENOTVORBIS: return "not Ogg Vorbis";
-    case OV_EVERSION: return "unsupported Vorbis version";
-    case OV_EBADHEADER: return "damaged Vorbis header";
-    default: return "damaged Ogg Vorbis data";
-  }
-}
-
-// Whether the Ogg file ends as a whole stream does: in a complete page that marks the end of
-// the stream. A file cut short ends in part of a page, or in a page that says more follows;
-// the decoder plays what there is without a word.
-bool ends_whole(const std::string& file) {
-  constexpr std::size_t HEADER = 27;
-  constexpr std::size_t LONGEST_PAGE = HEADER + 255 + 255 * 255;
-  constexpr unsigned char END_OF_STREAM = 0x04;
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  const auto size = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
-  const std::size_t length = std::min(size, LONGEST_PAGE);
-  std::vector<unsigned char> tail(length);
-  in.seekg(static_cast<std::streamoff>(size - length));
-  in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(length));
-  if (!in) return false;
-  // The last page is the one that starts with the capture pattern and ends at the end.
-  for (std::size_t start = length >= HEADER ? length - HEADER + 1 : 0; start-- > 0;) {
-    if (std::memcmp(&tail[start], "OggS", 4) != 0) continue;
-    const std::size_t segments = tail[start + 26];
-    if (start + HEADER + segments > length) continue;
-    std::size_t end = start + HEADER + segments;
-    for (std::size_t i = 0; i < segments; ++i) end += tail[start + HEADER + i];
-    if (end == length) return (tail[start + 5] & END_OF_STREAM) != 0;
-  }
-  return false;
-}
-
-// Decodes a whole Ogg Vorbis file; returns why it could not, or an empty string.
-std::string decode(const std::string& file, Decoded& out) {
-  if (std::string unreadable = unreadable_file(file); !unreadable.empty()) return unreadable;
-  std::FILE* stream = std::fopen(file.c_str(), "rb");
-  if (!stream) return std::strerror(errno);
-  OggVorbis_File vorbis;
-  if (const int status = ov_open(stream, &vorbis, nullptr, 0); status != 0) {
-    std::fclose(stream);
-    return vorbis_error(status);
-  }
-  const vorbis_info* info = ov_info(&vorbis, -1);
-  out.channels = info->channels;
-  out.rate = info->rate;
+// Decodes the whole of an opened file; returns why it could not, or an empty string.
+std::string decode(VorbisFile& file, Decoded& out) {
+  out.channels = file.channels();
+  out.rate = file.rate();
+  out.pcm.resize(static_cast<std::size_t>(file.frames()) * 2 * out.channels);
+  std::size_t filled = 0;
   std::string error;
-  if (out.channels != 1 && out.channels != 2) error = "only mono and stereo sounds are played";
-  const ogg_int64_t frames = ov_pcm_total(&vorbis, -1);
-  if (frames > 0) out.pcm.reserve(static_cast<std::size_t>(frames) * 2 * out.channels);
-  char chunk[16384];
-  int section = 0;
-  while (error.empty()) {
-    const long got = ov_read(&vorbis, chunk, sizeof chunk, 0, 2, 1, &section);
+  while (filled < out.pcm.size()) {
+    const long got = file.read(out.pcm.data() + filled,
+                               static_cast<int>(std::min<std::size_t>(out.pcm.size() - filled, 1 << 16)),
+                               error);
     if (got == 0) break;
-    // A hole is a gap in the stream, not its end; the data after it still plays.
-    if (got == OV_HOLE) continue;
-    if (got < 0) {
-      error = vorbis_error(static_cast<int>(got));
-    } else {
-      out.pcm.insert(out.pcm.end(), chunk, chunk + got);
-    }
+    filled += static_cast<std::size_t>(got);
   }
-  ov_clear(&vorbis);  // closes the stream too
-  // A cut is the likelier cause of whatever else went wrong after the headers.
-  if (!ends_whole(file)) return "the file is cut short (truncated)";
+  out.pcm.resize(filled);
   if (error.empty() && out.pcm.empty()) error = "it holds no sound";
   return error;
 }
@@ -110,7 +55,8 @@ ALint source_state(ALuint source) {
 }  // namespace
 
 // A voice plays nothing, and says so, when it has no source (no sound device) or its sound
-// could not be loaded; every call then only keeps the position that it was given.
+// could not be loaded; every call then only keeps the position that it was given. A long
+// sound it streams (SoundStream); a short one it plays from the shared decoded buffer.
 class OpenAlVoice final : public Voice {
  public:
   OpenAlVoice(OpenAlAudio& audio, SoundChannel channel)
@@ -120,6 +66,7 @@ class OpenAlVoice final : public Voice {
   }
   ~OpenAlVoice() override {
     std::erase(audio_.voices_, this);
+    stream_.reset();
     if (source_) alDeleteSources(1, &source_);  // deleting stops it first
   }
   OpenAlVoice(const OpenAlVoice&) = delete;
@@ -127,51 +74,78 @@ class OpenAlVoice final : public Voice {
 
   void load(const std::string& path) override {
     stop();
-    sound_ = &audio_.sound(path);
+    stream_.reset();
+    sound_ = nullptr;
     position_ = 0.0;
-    if (source_) alSourcei(source_, AL_BUFFER, static_cast<ALint>(sound_->buffer));
+    if (source_) stream_ = audio_.stream(path, source_);
+    if (stream_) return;
+    path_ = path;
+    sound_ = &audio_.checked_sound(path);
+    if (!source_) return;
+    bind_buffer();
+    alSourcei(source_, AL_LOOPING, looping_ ? AL_TRUE : AL_FALSE);
   }
 
   void play(double from_seconds) override {
     position_ = from_seconds;
-    if (!audible()) return;
+    if (source_ && sound_) {
+      if (sound_->checked_only) sound_ = &audio_.sound(path_);
+      if (bound_ != sound_->buffer) bind_buffer();
+    }
+    started_ = audible();
+    if (stream_) {
+      stream_->play_from(frame_at(from_seconds), looping_);
+      return;
+    }
+    if (!started_) return;
     // Rewound first, so that the offset waits for the play below instead of being undone by
     // it: playing a playing or stopped source starts it over from the beginning. A rewound
     // source is a fresh one, the only kind whose offset the browser's OpenAL can set while it
     // is not playing (a stopped one has run past its buffer there, and the seek fails).
     alSourceRewind(source_);
-    alSourcei(source_, AL_SAMPLE_OFFSET, sample_at(from_seconds));
+    alSourcei(source_, AL_SAMPLE_OFFSET, static_cast<ALint>(frame_at(from_seconds)));
     alSourcePlay(source_);
-    started_ = true;
   }
 
   void stop() override {
     position_ = position();
     started_ = false;
-    if (source_) alSourceStop(source_);
+    if (stream_) {
+      stream_->stop();
+    } else if (source_) {
+      alSourceStop(source_);
+    }
   }
 
   void seek(double seconds) override {
     position_ = seconds;
+    if (stream_) {
+      if (stream_->playing()) stream_->play_from(frame_at(seconds), looping_);
+      return;
+    }
     if (!audible()) return;
     const ALint state = source_state(source_);
     if (state == AL_PLAYING || state == AL_PAUSED) {
-      alSourcei(source_, AL_SAMPLE_OFFSET, sample_at(seconds));
+      alSourcei(source_, AL_SAMPLE_OFFSET, static_cast<ALint>(frame_at(seconds)));
     }
   }
 
-  bool playing() const override { return audible() && source_state(source_) == AL_PLAYING; }
+  bool playing() const override {
+    if (stream_) return stream_->playing();
+    return audible() && source_state(source_) == AL_PLAYING;
+  }
 
   double position() const override {
     if (!audible()) return position_;
-    const ALint state = source_state(source_);
+    if (stream_ && stream_->playing()) return static_cast<double>(stream_->frame_now()) / rate();
+    const ALint state = stream_ ? AL_STOPPED : source_state(source_);
     if (state == AL_PLAYING || state == AL_PAUSED) {
       ALint sample = 0;
       alGetSourcei(source_, AL_SAMPLE_OFFSET, &sample);
-      return static_cast<double>(sample) / sound_->rate;
+      return static_cast<double>(sample) / rate();
     }
     // Played to its end by itself.
-    if (started_) return static_cast<double>(sound_->frames) / sound_->rate;
+    if (started_) return static_cast<double>(frames()) / rate();
     return position_;
   }
 
@@ -181,7 +155,11 @@ class OpenAlVoice final : public Voice {
 
   void set_looping(bool looping) override {
     looping_ = looping;
-    if (source_) alSourcei(source_, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+    if (stream_) {
+      stream_->set_looping(looping);
+    } else if (source_) {
+      alSourcei(source_, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+    }
   }
 
   void set_volume(double volume) override {
@@ -193,17 +171,28 @@ class OpenAlVoice final : public Voice {
   void apply_gain() {
     if (source_) alSourcef(source_, AL_GAIN, volume_ * audio_.channel_volumes_[index(channel_)]);
   }
+  void refill() {
+    if (stream_) stream_->refill();
+  }
 
  private:
-  bool audible() const { return source_ != 0 && sound_ && sound_->buffer != 0; }
+  void bind_buffer() {
+    bound_ = sound_->buffer;
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(bound_));
+  }
+  // A sound checked but not decoded yet plays once it is.
+  bool audible() const {
+    return stream_ || (source_ != 0 && sound_ && (sound_->buffer != 0 || sound_->checked_only));
+  }
+  long long frames() const { return stream_ ? stream_->frames() : sound_->frames; }
+  double rate() const { return static_cast<double>(stream_ ? stream_->rate() : sound_->rate); }
 
   // The sample frame at `seconds`, wrapped into the sound when it loops and clamped into it
   // when it does not; OpenAL refuses an offset outside the buffer.
-  ALint sample_at(double seconds) const {
-    const long long frames = sound_->frames;
-    long long sample = std::llround(seconds * sound_->rate);
-    sample = looping_ ? (sample % frames + frames) % frames : std::clamp(sample, 0LL, frames - 1);
-    return static_cast<ALint>(sample);
+  long long frame_at(double seconds) const {
+    const long long frames = this->frames();
+    const long long sample = std::llround(seconds * rate());
+    return looping_ ? (sample % frames + frames) % frames : std::clamp(sample, 0LL, frames - 1);
   }
 
   OpenAlAudio& audio_;
@@ -211,6 +200,9 @@ class OpenAlVoice final : public Voice {
   ALuint source_;
   float volume_ = 1.0f;
   const OpenAlAudio::Sound* sound_ = nullptr;
+  std::string path_;  // of the short sound loaded, to decode it when it first plays
+  ALuint bound_ = 0;  // the buffer set on the source
+  std::unique_ptr<SoundStream> stream_;
   double position_ = 0.0;  // where it stands while no sound plays
   bool started_ = false;   // played and not stopped since: a stopped source then has ended
   bool looping_ = false;
@@ -277,6 +269,7 @@ std::unique_ptr<Voice> OpenAlAudio::make_voice(SoundChannel channel) {
 }
 
 void OpenAlAudio::collect() {
+  for (OpenAlVoice* voice : voices_) voice->refill();
   std::erase_if(one_shots_, [](ALuint source) {
     if (source_state(source) == AL_PLAYING) return false;
     alDeleteSources(1, &source);
@@ -285,11 +278,46 @@ void OpenAlAudio::collect() {
 }
 
 const OpenAlAudio::Sound& OpenAlAudio::sound(std::string_view path) {
-  if (const auto found = sounds_.find(path); found != sounds_.end()) return found->second;
-  Sound& loaded = sounds_.emplace(path, Sound{}).first->second;
-  if (silent()) return loaded;
+  const auto found = sounds_.find(path);
+  if (found != sounds_.end() && !found->second.checked_only) return found->second;
+  if (silent()) return sounds_.emplace(path, Sound{}).first->second;
+  auto file = std::make_unique<VorbisFile>();
+  const std::string error = file->open(joined_text({asset_root_, path}));
+  return keep_whole(path, *file, error);
+}
+
+const OpenAlAudio::Sound& OpenAlAudio::checked_sound(std::string_view path) {
+  const auto found = sounds_.find(path);
+  return found != sounds_.end() ? found->second : sound(path);
+}
+
+std::unique_ptr<SoundStream> OpenAlAudio::stream(std::string_view path, ALuint source) {
+  if (silent() || sounds_.find(path) != sounds_.end()) return nullptr;
+  auto file = std::make_unique<VorbisFile>();
+  const std::string error = file->open(joined_text({asset_root_, path}));
+  if (!error.empty()) {
+    keep_whole(path, *file, error);
+    return nullptr;
+  }
+  if (static_cast<double>(file->frames()) <=
+      STREAMED_LONGER_THAN_SECONDS * static_cast<double>(file->rate())) {
+    // Checked now, so that a broken file is named as the screen is built, but decoded only
+    // once it first plays: many voices wait for a moment that may not come.
+    sounds_.emplace(path, Sound{0, static_cast<ALint>(file->rate()),
+                                static_cast<ALint>(file->frames()), true});
+    return nullptr;
+  }
+  return std::make_unique<SoundStream>(std::string(path), std::move(file), source);
+}
+
+const OpenAlAudio::Sound& OpenAlAudio::keep_whole(std::string_view path, VorbisFile& file,
+                                                  std::string error) {
+  auto found = sounds_.find(path);
+  if (found == sounds_.end()) found = sounds_.emplace(path, Sound{}).first;
+  Sound& loaded = found->second;
+  loaded = Sound{};
   Decoded decoded;
-  std::string error = decode(joined_text({asset_root_, path}), decoded);
+  if (error.empty()) error = decode(file, decoded);
   if (error.empty()) {
     alGetError();
     alGenBuffers(1, &loaded.buffer);

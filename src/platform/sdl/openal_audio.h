@@ -1,6 +1,6 @@
 // The game's sound on OpenAL Soft.
-// Implements: Audio and Voice, Ogg Vorbis sounds decoded whole by libvorbisfile and cached
-// by asset path, any number of one-shots at once (discarded once they end), voices with
+// Implements: Audio and Voice, short Ogg Vorbis sounds decoded whole by libvorbisfile and
+// cached by asset path, long ones streamed from their files by each voice, any number of one-shots at once (discarded once they end), voices with
 // play-from, seeking to the sample, stop, looping, volume and pitch that changes while the
 // sound plays, the music and effects volumes over them; without a sound device, or for a
 // sound that cannot be loaded, silence.
@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/sdl/sound_stream.h"
+#include "platform/sdl/vorbis_file.h"
 
 namespace murk {
 
@@ -53,6 +55,7 @@ class OpenAlAudio final : public Audio {
     ALuint buffer = 0;
     ALint rate = 0;
     ALint frames = 0;
+    bool checked_only = false;  // its file opens well; it is decoded when it first plays
   };
   // Sounds are found by a view of their path, so that a one-shot played again makes no string.
   struct PathHash {
@@ -61,7 +64,15 @@ class OpenAlAudio final : public Audio {
       return std::hash<std::string_view>{}(path);
     }
   };
+  // The short sound at `path`, decoded whole the first time it is asked for.
   const Sound& sound(std::string_view path);
+  // The same, or only checked when that is what was done with it so far.
+  const Sound& checked_sound(std::string_view path);
+  // The long sound at `path` streamed on `source`; null for a short one, which it checks, or
+  // one that cannot be played, which `checked_sound` then gives.
+  std::unique_ptr<SoundStream> stream(std::string_view path, ALuint source);
+  // Decodes `file`, opened from `path` with `error`, and keeps it as the sound of `path`.
+  const Sound& keep_whole(std::string_view path, VorbisFile& file, std::string error);
   // A new source, or 0 when silent or when OpenAL has no more.
   ALuint make_source();
 

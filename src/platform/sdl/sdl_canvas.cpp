@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 
 #include "platform/sdl/asset_log.h"
@@ -109,32 +110,83 @@ SDL_Surface* blurred_shadow(SDL_Surface* text, int r, int pad) {
 }
 
 // The pixels of `surface` within its fully transparent margins: all of a picture without
-// alpha, none of one that is transparent throughout.
+// alpha, none of one that is transparent throughout. A picture of 32 bits a pixel is read as
+// it is, without a converted copy of it.
 Rect visible_part(SDL_Surface* surface) {
   const Rect whole{0.0, 0.0, static_cast<double>(surface->w), static_cast<double>(surface->h)};
   if (surface->format->Amask == 0) return whole;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return whole;
-  int left = argb->w;
+  SDL_Surface* read = surface->format->BytesPerPixel == 4
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!read) return whole;
+  const Uint32 alpha = read->format->Amask;
+  int left = read->w;
   int right = 0;
-  int top = argb->h;
+  int top = read->h;
   int bottom = 0;
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = static_cast<const Uint32*>(argb->pixels) + y * (argb->pitch / 4);
-    for (int x = 0; x < argb->w; ++x) {
-      if ((row[x] >> 24) == 0) continue;
+  SDL_LockSurface(read);
+  for (int y = 0; y < read->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(read->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * read->pitch);
+    for (int x = 0; x < read->w; ++x) {
+      if ((row[x] & alpha) == 0) continue;
       left = std::min(left, x);
       right = std::max(right, x + 1);
       top = std::min(top, y);
       bottom = y + 1;
     }
   }
-  SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
+  SDL_UnlockSurface(read);
+  if (read != surface) SDL_FreeSurface(read);
   if (right <= left) return {};
   return {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left),
           static_cast<double>(bottom - top)};
+}
+
+// The renderer's texture format for a picture without alpha in a format it does not take
+// (an RGB webp decodes to 24 bits a pixel), the one SDL would convert it to; 0 for any other.
+Uint32 format_to_convert_to(SDL_Renderer* renderer, const SDL_Surface* surface) {
+  SDL_RendererInfo info{};
+  const Uint32 format = surface->format->format;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || surface->format->Amask != 0 ||
+      SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(const_cast<SDL_Surface*>(surface))) {
+    return 0;
+  }
+  const Uint32* formats = info.texture_formats;
+  const Uint32* end = formats + info.num_texture_formats;
+  if (std::find(formats, end, format) != end) return 0;
+  const auto opaque = std::find_if(formats, end, [](Uint32 candidate) {
+    return !SDL_ISPIXELFORMAT_FOURCC(candidate) && !SDL_ISPIXELFORMAT_ALPHA(candidate);
+  });
+  return opaque != end ? *opaque : 0;
+}
+
+// The texture of a picture. SDL would first convert a picture in a format the renderer does
+// not take into a whole copy of it; that is done here a strip at a time, into the texture.
+SDL_Texture* texture_of(SDL_Renderer* renderer, SDL_Surface* surface) {
+  const Uint32 format = format_to_convert_to(renderer, surface);
+  if (format == 0) return SDL_CreateTextureFromSurface(renderer, surface);
+  constexpr int STRIP_ROWS = 64;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+  if (!texture) return nullptr;
+  const int pitch = surface->w * SDL_BYTESPERPIXEL(format);
+  std::vector<Uint8> strip(static_cast<std::size_t>(pitch) * STRIP_ROWS);
+  SDL_LockSurface(surface);
+  bool done = true;
+  for (int top = 0; top < surface->h && done; top += STRIP_ROWS) {
+    const int rows = std::min(STRIP_ROWS, surface->h - top);
+    const SDL_Rect part{0, top, surface->w, rows};
+    done = SDL_ConvertPixels(surface->w, rows, surface->format->format,
+                             static_cast<const Uint8*>(surface->pixels) +
+                                 static_cast<std::ptrdiff_t>(top) * surface->pitch,
+                             surface->pitch, format, strip.data(), pitch) == 0 &&
+           SDL_UpdateTexture(texture, &part, strip.data(), pitch) == 0;
+  }
+  SDL_UnlockSurface(surface);
+  if (done) return texture;
+  SDL_DestroyTexture(texture);
+  return nullptr;
 }
 
 }  // namespace
@@ -369,7 +421,7 @@ const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
   if (!unreadable.empty() && still_arriving_ && still_arriving_(path)) return not_yet_;
   if (unreadable.empty()) unreadable = oversized_picture(file);
   SDL_Surface* surface = unreadable.empty() ? IMG_Load(file.c_str()) : nullptr;
-  if (SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr) {
+  if (SDL_Texture* texture = surface ? texture_of(renderer_, surface) : nullptr) {
     Uint32 format = 0;
     int w = 0;
     int h = 0;

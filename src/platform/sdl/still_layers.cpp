@@ -53,10 +53,7 @@ void StillLayers::keep(std::size_t calls, const OutputPixels& pixels) {
       SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
   }
-  std::vector<Uint32> read(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  if (!texture_ ||
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(), w * 4) != 0 ||
-      SDL_UpdateTexture(texture_, nullptr, read.data(), w * 4) != 0) {
+  if (!texture_ || !read_back(w, h)) {
     // Frames are drawn through every layer, as they would be without it.
     std::fprintf(stderr, "murkholm: cannot keep the still layers of the picture: %s\n",
                  SDL_GetError());
@@ -64,6 +61,28 @@ void StillLayers::keep(std::size_t calls, const OutputPixels& pixels) {
     return;
   }
   calls_ = calls;
+}
+
+bool StillLayers::read_back(int w, int h) {
+  // A strip at a time, so that the picture is in memory once, in the texture, and not in a
+  // whole copy beside it (nor in the renderer's own copy while it reads).
+  SDL_Rect viewport{};
+  {
+    const AtOutputPixels at(renderer_);
+    SDL_RenderGetViewport(renderer_, &viewport);
+  }
+  std::vector<Uint32> strip(static_cast<std::size_t>(w) * READ_BACK_ROWS);
+  for (int top = 0; top < h; top += READ_BACK_ROWS) {
+    const int rows = std::min(READ_BACK_ROWS, h - top);
+    const SDL_Rect window_part{viewport.x, viewport.y + top, w, rows};
+    const SDL_Rect texture_part{0, top, w, rows};
+    if (SDL_RenderReadPixels(renderer_, &window_part, SDL_PIXELFORMAT_ARGB8888, strip.data(),
+                             w * 4) != 0 ||
+        SDL_UpdateTexture(texture_, &texture_part, strip.data(), w * 4) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void StillLayers::restore(Rect pixels) {

@@ -49,6 +49,10 @@ class StillLayers {
   static constexpr std::size_t SETTLING = 30;
 
  private:
+  static constexpr int READ_BACK_ROWS = 64;
+  // Copies the viewport's `w` by `h` pixels into the texture; false when it cannot.
+  bool read_back(int w, int h);
+
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   OutputPixels size_of_texture_;

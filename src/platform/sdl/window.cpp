@@ -88,6 +88,8 @@ bool DesktopWindow::open() {
   // No SDL_INIT_AUDIO: every sound goes through OpenAL, and SDL's audio would start a sound
   // server's client that writes its own files and shared memory.
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  // Without controller support the game is played as ever with the keyboard and the pointer.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   // Without a display SDL 2.26 falls back to its offscreen driver, where the game would run
   // unseen. Only a driver that was asked for by name may be one without a screen.
   if (std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 &&
@@ -140,6 +142,16 @@ bool DesktopWindow::present_blank() {
   const Uint32 shade =
       0xff000000u | (BACKGROUND.r << 16) | (BACKGROUND.g << 8) | (BACKGROUND.b + 1u);
   return read && pixel == shade;
+}
+
+double DesktopWindow::logical_pixels_per_point() const {
+  int points = 0;
+  int pixels = 0;
+  SDL_GetWindowSize(window_, &points, nullptr);
+  SDL_GetRendererOutputSize(renderer_, &pixels, nullptr);
+  const double pixels_per_logical = output_pixels(renderer_).scale.x;
+  if (points <= 0 || pixels <= 0 || pixels_per_logical <= 0.0) return 1.0;
+  return pixels / (pixels_per_logical * points);
 }
 
 int DesktopWindow::refresh_rate() const {

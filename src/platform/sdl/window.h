@@ -64,6 +64,9 @@ class DesktopWindow {
   bool vsync() const;                 // whether a present waits for the display
   // The display's refresh rate in hertz, or 0 when it does not say (as under Xvfb).
   int refresh_rate() const;
+  // Logical pixels of the game's screen to one point of the window (a CSS pixel in a browser),
+  // as the letterbox scales it now.
+  double logical_pixels_per_point() const;
 
   void clear() { clear_to_background(renderer_); }
   void present() { SDL_RenderPresent(renderer_); }

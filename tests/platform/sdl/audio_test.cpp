@@ -218,6 +218,77 @@ TEST_F(AudioTest, VoicePlaysAndSeeksToTheSample) {
   EXPECT_DOUBLE_EQ(voice->position(), 0.8);
 }
 
+// A sound longer than ten seconds plays from its file through a few queued buffers, kept
+// fed once a frame: its place moves sample for sample across them, and it seeks, loops and
+// ends as a decoded one does. A frame that comes too late leaves a gap, not a jump.
+TEST_F(AudioTest, LongSoundStreamsFromItsFile) {
+  write_tone(root_ / "assets/audio/long.ogg", 12.0);
+  OpenAlAudio& audio = loopback_audio();
+  const auto voice = audio.open_voice(SoundChannel::MUSIC);
+  voice->load("assets/audio/long.ogg");
+  const auto frames_for = [&](double seconds) {
+    for (int frame = 0; frame < std::lround(seconds / 0.05); ++frame) {
+      render(0.05);
+      audio.collect();
+    }
+  };
+  voice->play(2.0);
+  frames_for(3.0);
+  EXPECT_TRUE(voice->playing());
+  EXPECT_DOUBLE_EQ(voice->position(), 5.0);
+  voice->seek(11.5);
+  frames_for(0.25);
+  EXPECT_DOUBLE_EQ(voice->position(), 11.75);
+  frames_for(0.5);
+  EXPECT_FALSE(voice->playing());
+  EXPECT_DOUBLE_EQ(voice->position(), 12.0) << "an ended sound stands at its end";
+
+  voice->set_looping(true);
+  voice->play(11.8);
+  frames_for(0.5);
+  EXPECT_TRUE(voice->playing());
+  EXPECT_NEAR(voice->position(), 0.3, 1.0 / RATE) << "a loop reads on from its start";
+  voice->play(25.0);
+  EXPECT_NEAR(voice->position(), 1.0, 1.0 / RATE) << "a loop starts within itself";
+
+  render(3.0);
+  audio.collect();
+  EXPECT_TRUE(voice->playing()) << "a stream that ran dry starts again";
+  const double after_the_gap = voice->position();
+  EXPECT_GT(after_the_gap, 1.0);
+  EXPECT_LT(after_the_gap, 3.0);
+  frames_for(0.5);
+  EXPECT_NEAR(voice->position(), after_the_gap + 0.5, 1.0 / RATE);
+
+  voice->stop();
+  render(0.2);
+  audio.collect();
+  EXPECT_FALSE(voice->playing());
+  EXPECT_NEAR(voice->position(), after_the_gap + 0.5, 1.0 / RATE) << "a stopped voice stays put";
+}
+
+// A short sound is decoded when it first plays, and every voice that loaded it before plays
+// that one buffer.
+TEST_F(AudioTest, VoicesOfAShortSoundPlayItOnceItIsDecoded) {
+  write_tone(root_ / "assets/audio/short.ogg", 0.5);
+  OpenAlAudio& audio = loopback_audio();
+  const auto first = audio.open_voice();
+  const auto second = audio.open_voice();
+  for (const auto* voice : {&first, &second}) (*voice)->load("assets/audio/short.ogg");
+  EXPECT_DOUBLE_EQ(second->position(), 0.0);
+  first->play(0.1);
+  render(0.1);
+  second->play(0.25);
+  EXPECT_TRUE(first->playing());
+  EXPECT_TRUE(second->playing());
+  render(0.1);
+  EXPECT_DOUBLE_EQ(first->position(), 0.3);
+  EXPECT_DOUBLE_EQ(second->position(), 0.35);
+  audio.play_one_shot("assets/audio/short.ogg");
+  audio.collect();
+  EXPECT_EQ(audio.one_shots_playing(), 1u);
+}
+
 TEST_F(AudioTest, PitchChangesWhileTheVoicePlays) {
   write_tone(root_ / "assets/audio/rising.ogg", 3.0);
   OpenAlAudio& audio = loopback_audio();
