@@ -177,22 +177,28 @@ async function plainMessages(browser, url) {
   await page.close();
 }
 
-// Browsers keep a page's sound contexts suspended until its first press, and the game must
-// start its sound then. Headless Chromium lets them run at once whatever its autoplay policy,
-// so here each context is suspended as it is made, as a player's browser would keep it.
-async function soundOnFirstPress(browser, url) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
-  await page.addInitScript(() => {
+// Keeps the page's sound contexts in `window.soundContexts` as it makes them, each one
+// suspended at once when `suspended`.
+function keepSoundContexts(page, suspended) {
+  return page.addInitScript((suspend) => {
     window.soundContexts = [];
     const Native = window.AudioContext;
     window.AudioContext = class extends Native {
       constructor(options) {
         super(options);
-        this.suspend();
+        if (suspend) this.suspend();
         window.soundContexts.push(this);
       }
     };
-  });
+  }, suspended);
+}
+
+// Browsers keep a page's sound contexts suspended until its first press, and the game must
+// start its sound then. Headless Chromium lets them run at once whatever its autoplay policy,
+// so here each context is suspended as it is made, as a player's browser would keep it.
+async function soundOnFirstPress(browser, url) {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
+  await keepSoundContexts(page, true);
   await page.goto(url);
   await firstFrame(page);
   const states = () => page.evaluate(() => window.soundContexts.map((context) => context.state));
@@ -375,16 +381,7 @@ async function faultsStopTheGame(browser, url) {
   ];
   for (const [index, [what, inject, cause]] of faults.entries()) {
     const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
-    await page.addInitScript(() => {
-      window.soundContexts = [];
-      const Native = window.AudioContext;
-      window.AudioContext = class extends Native {
-        constructor(options) {
-          super(options);
-          window.soundContexts.push(this);
-        }
-      };
-    });
+    await keepSoundContexts(page, false);
     await page.goto(url);
     await firstFrame(page);
     // The opening banner ends before the offers can be pressed.
