@@ -313,11 +313,13 @@
   }
 
   // The game draws again only the parts of its picture that change, which needs a canvas that
-  // keeps its picture from one frame to the next, as WebGL's do only when asked.
+  // keeps its picture from one frame to the next, as WebGL's do only when asked; it copies the
+  // layers that stand still from the canvas, which needs the canvas to have an alpha channel
+  // as the copy's texture does (the game draws every pixel opaque).
   function keepPicture(canvas) {
     const getContext = canvas.getContext.bind(canvas);
-    canvas.getContext = (kind, attributes) => getContext(kind,
-      /webgl/.test(kind) ? { ...attributes, preserveDrawingBuffer: true } : attributes);
+    canvas.getContext = (kind, attributes) => getContext(kind, /webgl/.test(kind)
+      ? { ...attributes, preserveDrawingBuffer: true, alpha: true } : attributes);
   }
 
   async function start() {
