@@ -59,6 +59,8 @@ EveryAssetScreen::EveryAssetScreen(Services& services, const std::string& asset_
   for (const std::string& sound : assets(asset_root, ".ogg", skipped)) {
     voices_.push_back(services.audio.open_voice());
     voices_.back()->load(sound);
+    // Played, as a sound is decoded only once it first plays.
+    voices_.back()->play(0.0);
   }
 }
 

@@ -11,8 +11,9 @@ for_playing=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libvorbis-dev
   # the font of the interface
   fonts-ebgaramond
-  # the asset pipeline: SVG rendering, WebP and Ogg Vorbis encoding, contact sheet
-  librsvg2-bin webp vorbis-tools imagemagick
+  # the asset pipeline: SVG rendering, WebP encoding, contact sheet (the sounds are encoded
+  # with libvorbis above)
+  librsvg2-bin webp imagemagick
 )
 for_testing=(
   # the Debian package (CPack reads the binary with file, its dependencies with

@@ -58,10 +58,13 @@ const std::vector<Button*>& ReachableButtons::list() {
   Element& root = game_.main().root();
   if (build_ != game_.host().builds()) {
     build_ = game_.host().builds();
-    quits_ = {root.at("Victory/Quit").as_button(), root.at("MenuPanel/Quit").as_button()};
+    left_out_ = {root.at("Victory/Quit").as_button(), root.at("MenuPanel/Quit").as_button(),
+                 root.at("MenuPanel/ReduceMotion").as_button()};
   }
   search_.run(root, buttons_);
-  std::erase_if(buttons_, [this](const Button* b) { return b == quits_[0] || b == quits_[1]; });
+  std::erase_if(buttons_, [this](const Button* b) {
+    return std::find(left_out_.begin(), left_out_.end(), b) != left_out_.end();
+  });
   known_ = true;
   return buttons_;
 }

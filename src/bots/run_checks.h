@@ -14,8 +14,10 @@ namespace murk {
 class HeadlessGame;
 class Label;
 
-// The buttons that a pointer can press now, the two Quits left out (quitting ends the game,
-// not a run), worked out when first asked for after each step.
+// The buttons that a pointer can press now, worked out when first asked for after each step.
+// Left out are the two Quits (quitting ends the game, not a run) and the reduced-motion
+// toggle: it changes no rule, draw or wait, and without it each seed plays the runs it
+// played before the toggle came.
 class ReachableButtons {
  public:
   explicit ReachableButtons(HeadlessGame& game) : game_(game) {}
@@ -29,8 +31,8 @@ class ReachableButtons {
   ReachableSearch search_;
   std::vector<Button*> buttons_;
   bool known_ = false;
-  std::uint64_t build_ = 0;                   // of the main screen the quits belong to
-  std::array<const Button*, 2> quits_{};
+  std::uint64_t build_ = 0;  // of the main screen the buttons left out belong to
+  std::array<const Button*, 3> left_out_{};
 };
 
 // What one step of play did: a press or a frame, and what came of it.
@@ -86,7 +88,8 @@ class RunChecks {
   std::vector<Descent> descents_;  // still in their banner
   double last_way_on_ = 0.0;  // when a button that moves the run on was last seen
   // The ways on of the current build, by the screen or panel each lies in: while that is
-  // hidden, none of its ways on can be pressed. Written over at each build, in the room kept.
+  // hidden, none of its ways on can be pressed. Rewritten in place at each build, reusing
+  // its capacity.
   struct Panel {
     Element* panel;
     std::size_t begin;  // its ways on, in `ways_on_`

@@ -16,11 +16,7 @@
 namespace murk {
 
 namespace {
-constexpr double WIND_UP = 0.1;
-constexpr double AFTER_BLOW = 0.2;
 constexpr double PLAYER_DAMAGE_SECONDS = 2.0;
-constexpr double BEFORE_AURA = 1.0;
-constexpr double AFTER_AURA = 0.5;
 }  // namespace
 
 void Fight::enemy_attack() { world_.start(enemy_attack_flow()); }
@@ -107,7 +103,7 @@ Task Fight::deadly_aura_strike() {
   co_await world_.clock.seconds(BEFORE_AURA);
   play_audio(services_.audio, "deadly_aura.ogg");
   scale_label(player_stats_->hit_label(), player_hit_label_position);
-  show_damage(world_, room_stage_->enemy_sprite());
+  show_damage(world_, room_stage_->enemy_sprite(), motion());
   const int aura = SkillTable::deadly_aura_damage[Player.deadly_aura];
   show_damage_number(aura);
   strike_enemy(aura);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "effects/combat_feedback.h"
+#include "platform/screen_host.h"
 
 namespace murk {
 
@@ -23,7 +24,11 @@ Fight::Fight(Services& services, World& world, Scene scene, Run run)
       screen_shake_(&scene.screen_shake),
       alert_(&scene.alert) {}
 
-void Fight::scale_label(Label& label, Vec2 rest) { murk::scale_label(world_, label, rest); }
+Motion Fight::motion() const { return services_.host.settings().motion(); }
+
+void Fight::scale_label(Label& label, Vec2 rest) {
+  murk::scale_label(world_, label, rest, motion());
+}
 
 void Fight::show_damage_number(int damage) {
   murk::show_damage_number(world_, room_stage_->damage_number(), damage);

@@ -38,6 +38,13 @@ class Fight {
     std::function<void()> descend;
   };
 
+  // The enemy's turn: its wind-up, the pause after its blow, and Deadly Aura's strike a
+  // second later, with its own pause.
+  static constexpr double WIND_UP = 0.1;
+  static constexpr double AFTER_BLOW = 0.2;
+  static constexpr double BEFORE_AURA = 1.0;
+  static constexpr double AFTER_AURA = 0.5;
+
   // Records the resting positions of the flash labels, which must be at rest.
   Fight(Services& services, World& world, Scene scene, Run run);
 
@@ -56,6 +63,8 @@ class Fight {
   void death();
   // Awards experience in 1.25 s steps, a level at a time; runs on by itself.
   void gain_xp(int xp_gained);
+  // How much the presentation moves, as the player set it.
+  Motion motion() const;
   // The flash of a stats label from its resting position, and the rising damage number.
   void scale_label(Label& label, Vec2 rest);
   void show_damage_number(int damage);

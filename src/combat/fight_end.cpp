@@ -28,18 +28,6 @@ void update_xp_label(int updated_xp, ProgressBar& bar) {
 }
 
 void update_audio_pitch(double pitch, Voice& sound) { sound.set_pitch(pitch); }
-
-// The bar fills from `from_xp` to the player's experience while the sound rises. Built apart
-// from its flow: an animation's steps are held in place, and the flow would keep them in its
-// frame for as long as it waits.
-Animation start_xp_award(Animator& animator, ProgressBar& bar, Voice& sound, int from_xp) {
-  return animator.start(Step::parallel(
-      Step::to(bar, Property::VALUE, Player.xp, XP_SECONDS, Ease::QUADRATIC),
-      Step::track([&bar](double xp) { update_xp_label(static_cast<int>(xp), bar); }, from_xp,
-                  Player.xp, XP_SECONDS, Ease::QUADRATIC),
-      Step::track([&sound](double pitch) { update_audio_pitch(pitch, sound); },
-                  PROGRESS_PITCH_FROM, PROGRESS_PITCH_TO, XP_SECONDS, Ease::QUADRATIC)));
-}
 }  // namespace
 
 void Fight::victory() {
@@ -91,7 +79,14 @@ Task Fight::gain_xp_flow(int xp_gained) {
   progress->set_pitch(PROGRESS_PITCH_FROM);
   progress->play(0.0);
   ProgressBar& bar = player_stats_->xp_bar();
-  co_await start_xp_award(world_.animator, bar, *progress, starting_xp);
+  Voice& sound = *progress;
+  // The bar fills while the sound rises.
+  co_await world_.animator.start(Step::parallel(
+      Step::to(bar, Property::VALUE, Player.xp, XP_SECONDS, Ease::QUADRATIC),
+      Step::track([&bar](double xp) { update_xp_label(static_cast<int>(xp), bar); }, starting_xp,
+                  Player.xp, XP_SECONDS, Ease::QUADRATIC),
+      Step::track([&sound](double pitch) { update_audio_pitch(pitch, sound); },
+                  PROGRESS_PITCH_FROM, PROGRESS_PITCH_TO, XP_SECONDS, Ease::QUADRATIC)));
   progress->stop();
   progress.reset();
 

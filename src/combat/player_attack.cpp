@@ -95,7 +95,7 @@ Task Fight::attack_flow(int skill) {
   play_audio(services_.audio,
              damage > 0 ? WeaponTable::attack_audio[Player.current_weapon] : "no_damage.ogg");
   scale_label(player_stats_->hit_label(), player_hit_label_position);
-  show_damage(world_, room_stage_->enemy_sprite());
+  show_damage(world_, room_stage_->enemy_sprite(), motion());
   show_damage_number(damage);
   strike_enemy(damage);
   if (Enemy.hp_current <= 0) {

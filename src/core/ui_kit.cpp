@@ -196,6 +196,12 @@ void show_tab_open(Button& tab, bool open) {
   tab.text_color = open ? GOLD : DIM_BONE;
 }
 
+ToggleButton& toggle_button(Element& parent, std::string_view name, Rect area) {
+  ToggleButton& toggle = picture_button<TEXT_BUTTON, ToggleButton>(parent, name, area);
+  toggle.text_color = GOLD;
+  return toggle;
+}
+
 ProgressBar& bar(Element& parent, std::string_view name, std::string_view fill, Rect area) {
   ProgressBar& made = place(parent.add<ProgressBar>(name, "assets/ui/bar-back.webp",
                                                     joined_text({"assets/ui/", fill, ".webp"}),

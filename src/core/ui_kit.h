@@ -65,6 +65,8 @@ Label& point_counter(Element& parent, std::string_view name, std::string_view ca
 // one that can be pressed.
 Button& tab_button(Element& parent, std::string_view name, std::string_view caption, Rect area);
 void show_tab_open(Button& tab, bool open);
+// A toggle drawn as a text button, which is never disabled; its caption says how it stands.
+ToggleButton& toggle_button(Element& parent, std::string_view name, Rect area);
 // A bar and its `Text` label laid over it, as wide as the bar.
 ProgressBar& bar(Element& parent, std::string_view name, std::string_view fill, Rect area);
 Label& bar_text(ProgressBar& bar);

@@ -24,23 +24,27 @@ constexpr double NUMBER_RISE = 120.0;
 constexpr double NUMBER_SECONDS = 2.0;
 }  // namespace
 
-void show_damage(World& world, Element& element) {
+void show_damage(World& world, Element& element, Motion motion) {
   const double x0 = element.position.x;
-  auto jolt = [&element, x0](const JoltMove& move) {
-    return Step::to(element, Property::X, x0 + move.offset, move.seconds, Ease::CUBIC);
+  const double reach = motion == Motion::REDUCED ? 0.0 : 1.0;
+  auto jolt = [&element, x0, reach](const JoltMove& move) {
+    return Step::to(element, Property::X, x0 + reach * move.offset, move.seconds, Ease::CUBIC);
   };
   world.animator.start(
       std::apply([&jolt](const auto&... moves) { return Step::sequence(jolt(moves)...); }, JOLT));
 }
 
-void scale_label(World& world, Label& label, Vec2 rest) {
+void scale_label(World& world, Label& label, Vec2 rest, Motion motion) {
   label.scale = {1.0, 1.0};
   label.position = rest;
   label.set_opacity(1.0);
   label.show();
+  const bool swells = motion == Motion::FULL;
+  const double scale = swells ? FLASH_SCALE : 1.0;
+  const double drift = swells ? FLASH_DRIFT : 0.0;
   world.animator.start(Step::parallel(
-      Step::scale_to(label, {FLASH_SCALE, FLASH_SCALE}, FLASH_SECONDS, Ease::CUBIC),
-      Step::move_to(label, rest - Vec2{FLASH_DRIFT, FLASH_DRIFT}, FLASH_SECONDS, Ease::CUBIC),
+      Step::scale_to(label, {scale, scale}, FLASH_SECONDS, Ease::CUBIC),
+      Step::move_to(label, rest - Vec2{drift, drift}, FLASH_SECONDS, Ease::CUBIC),
       Step::to(label, Property::OPACITY, 0.0, FLASH_SECONDS, Ease::CUBIC)));
 }
 

@@ -20,7 +20,8 @@ void ScreenShake::step(double dt) {
   _last_shook_timer += dt;
   while (_last_shook_timer >= _period_in_ms) {
     _last_shook_timer -= _period_in_ms;
-    const double intensity = _amplitude * (1.0 - (_duration - _timer) / _duration);
+    const double strength = settings_.motion() == Motion::REDUCED ? 0.0 : _amplitude;
+    const double intensity = strength * (1.0 - (_duration - _timer) / _duration);
     const double new_x = random_.randf_range(-1.0, 1.0);
     const double new_y = random_.randf_range(-1.0, 1.0);
     // Each step blends the last draw toward the new one by the frame's share of a second.

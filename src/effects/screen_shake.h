@@ -1,15 +1,18 @@
 #pragma once
 #include "platform/random.h"
 #include "platform/scene/viewport.h"
+#include "platform/settings.h"
 
 namespace murk {
 
 // The camera through which the room stage is seen, shaken in small random jumps whose
 // strength falls to nothing over the length of a shake. It adds and takes back only its own
-// share of the camera offset, so any other displacement survives a shake.
+// share of the camera offset, so any other displacement survives a shake. With reduced
+// motion a shake runs its course and makes its draws as ever, but its share stays nothing.
 class ScreenShake {
  public:
-  ScreenShake(Camera& camera, Random& random) : camera_(camera), random_(random) {}
+  ScreenShake(Camera& camera, Random& random, const Settings& settings)
+      : camera_(camera), random_(random), settings_(settings) {}
 
   // Starts a shake of `duration` seconds, `frequency` steps a second, `amplitude` pixels
   // strong at first. Duration and frequency must be above 0.
@@ -31,6 +34,7 @@ class ScreenShake {
 
   Camera& camera_;
   Random& random_;
+  const Settings& settings_;
 };
 
 }  // namespace murk

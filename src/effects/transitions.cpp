@@ -14,18 +14,9 @@ constexpr double BANNER_DOWN_START = 376;
 constexpr double BANNER_TRAVEL = 200;
 constexpr double BANNER_MOVE_SECONDS = 0.5;
 constexpr double BANNER_STEP_SECONDS = 1.0;
+constexpr Ease BANNER_EASE = Ease::QUARTIC;
+static_assert(3 * BANNER_STEP_SECONDS == BANNER_SECONDS, "in, a pause and out, a step each");
 
-// The banner's way in, pause and way out. Built apart from its flow: an animation's steps are
-// held in place, and the flow would keep them in its frame for as long as it waits.
-Animation start_banner(World& world, Element& label, double start_y, double travel) {
-  constexpr Ease EASE = Ease::QUARTIC;
-  return world.animator.start(Step::sequence(
-      Step::parallel(Step::to(label, Property::Y, start_y + travel, BANNER_MOVE_SECONDS, EASE),
-                     Step::to(label, Property::OPACITY, 1.0, BANNER_STEP_SECONDS, EASE)),
-      Step::hold(label, Property::OPACITY, 1.0, BANNER_STEP_SECONDS),
-      Step::parallel(Step::to(label, Property::Y, start_y + 2 * travel, BANNER_MOVE_SECONDS, EASE),
-                     Step::to(label, Property::OPACITY, 0.0, BANNER_STEP_SECONDS, EASE))));
-}
 }  // namespace
 
 void fade_in(World& world, Element& element) {
@@ -55,7 +46,15 @@ Task animate_label(World& world, Element& label, int direction) {
   label.position = start;
   label.color = Color{1, 1, 1, 0};
   label.show();
-  co_await start_banner(world, label, start.y, travel);
+  // The way in, the pause and the way out.
+  co_await world.animator.start(Step::sequence(
+      Step::parallel(
+          Step::to(label, Property::Y, start.y + travel, BANNER_MOVE_SECONDS, BANNER_EASE),
+          Step::to(label, Property::OPACITY, 1.0, BANNER_STEP_SECONDS, BANNER_EASE)),
+      Step::hold(label, Property::OPACITY, 1.0, BANNER_STEP_SECONDS),
+      Step::parallel(
+          Step::to(label, Property::Y, start.y + 2 * travel, BANNER_MOVE_SECONDS, BANNER_EASE),
+          Step::to(label, Property::OPACITY, 0.0, BANNER_STEP_SECONDS, BANNER_EASE))));
   label.position = start;
   label.hide();
 }

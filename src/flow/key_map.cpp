@@ -1,5 +1,6 @@
 #include "flow/key_map.h"
 
+#include <array>
 #include <string>
 
 namespace murk {
@@ -14,6 +15,7 @@ struct Binding {
 struct PanelKeys {
   std::string_view panel;
   std::vector<Binding> bindings;
+  std::string_view first_choice = {};  // see KeyMap::first_choice_name
 };
 
 // Enter goes on from the panel in front, by its `Continue` or its one way on. The final
@@ -27,8 +29,8 @@ const std::vector<PanelKeys>& panel_keys() {
       {"Upgrade",
        {{"1", "Upgrade/Weapon/Upgrade"}, {"2", "Upgrade/Armor/Upgrade"}, {"Return", "Upgrade/Skip"}}},
       {"LootSelection", {{"1", "LootSelection/Current/Keep"}, {"2", "LootSelection/New/Take"}}},
-      {"Skills", {{"Return", "Skills/Continue"}}},
-      {"LevelUp", {{"Return", "LevelUp/Continue"}}},
+      {"Skills", {{"Return", "Skills/Continue"}}, "Increase"},
+      {"LevelUp", {{"Return", "LevelUp/Continue"}}, "Increase"},
       {"Victory", {{"Return", "Victory/Continue"}}},
       {"CombatOptions", {}},  // its digits follow the buttons shown, see skill_button
       {"RoomChoice", {{"1", "RoomChoice/Room1"}, {"2", "RoomChoice/Room2"}, {"3", "RoomChoice/Room3"}}},
@@ -53,6 +55,29 @@ struct Caption {
 };
 constexpr Caption CAPTIONS[] = {{"Escape", "Esc"}, {"1", "1"}, {"2", "2"}, {"3", "3"},
                                 {"4", "4"},        {"5", "5"}, {"Return", "Enter"}};
+
+// A controller's buttons as each family labels them, in the order in which they claim a
+// button: B, Start, the left and the right shoulder. A goes first of all, on the focus.
+struct PadLabels {
+  const char* a;
+  std::array<Caption, 4> others;
+};
+constexpr PadLabels XBOX_LABELS{
+    "A", {{{"b", "B"}, {"start", "Start"}, {"leftshoulder", "LB"}, {"rightshoulder", "RB"}}}};
+constexpr PadLabels PLAYSTATION_LABELS{
+    "Cross",
+    {{{"b", "Circle"}, {"start", "Options"}, {"leftshoulder", "L1"}, {"rightshoulder", "R1"}}}};
+constexpr PadLabels NINTENDO_LABELS{
+    "A", {{{"b", "B"}, {"start", "+"}, {"leftshoulder", "L"}, {"rightshoulder", "R"}}}};
+
+const PadLabels& labels_of(ControllerFamily family) {
+  switch (family) {
+    case ControllerFamily::PLAYSTATION: return PLAYSTATION_LABELS;
+    case ControllerFamily::NINTENDO: return NINTENDO_LABELS;
+    case ControllerFamily::XBOX: break;
+  }
+  return XBOX_LABELS;
+}
 
 }  // namespace
 
@@ -108,15 +133,42 @@ Button* KeyMap::button_for(std::string_view key) const {
   return nullptr;
 }
 
-void KeyMap::caption_buttons(bool keyboard_in_use) {
+Button* KeyMap::button_for_pad(std::string_view name) const {
+  if (name == "b") return button_for("Return");
+  if (name == "start") return button_for("Escape");
+  const Element* front = panel_in_front();
+  if (!front || front->name() != "Skills") return nullptr;
+  if (name == "leftshoulder") return button_at("Skills/ActiveTab");
+  if (name == "rightshoulder") return button_at("Skills/PassiveTab");
+  return nullptr;
+}
+
+std::string_view KeyMap::first_choice_name(const Element& panel) {
+  const PanelKeys* keys = keys_of(panel.name());
+  return keys ? keys->first_choice : std::string_view();
+}
+
+void KeyMap::caption(Button* button, std::string_view text) {
+  if (!button || !button->visible() || !button->key_caption.empty()) return;
+  button->key_caption = text;
+  captioned_.push_back(button);
+}
+
+void KeyMap::caption_buttons(InputDevice device, ControllerFamily family, bool navigating,
+                             Button* focused) {
   for (Button* button : captioned_) button->key_caption.clear();
   captioned_.clear();
-  if (!keyboard_in_use) return;
-  for (const Caption& caption : CAPTIONS) {
-    Button* button = button_for(caption.key);
-    if (!button || !button->visible() || !button->key_caption.empty()) continue;
-    button->key_caption = caption.text;
-    captioned_.push_back(button);
+  if (device == InputDevice::CONTROLLER) {
+    const PadLabels& labels = labels_of(family);
+    caption(focused, labels.a);
+    for (const Caption& other : labels.others) caption(button_for_pad(other.key), other.text);
+    return;
+  }
+  if (device != InputDevice::KEYBOARD) return;
+  for (const Caption& key : CAPTIONS) {
+    // Once the arrows move the focus, Enter presses the focused button.
+    const bool enter = key.key == std::string_view("Return");
+    caption(enter && navigating && focused ? focused : button_for(key.key), key.text);
   }
 }
 

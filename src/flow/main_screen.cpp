@@ -80,7 +80,8 @@ void Main::build() {
   alert_->hide();
   build_menu();
 
-  screen_shake_ = std::make_unique<ScreenShake>(room_stage_->camera(), services_.random);
+  screen_shake_ = std::make_unique<ScreenShake>(room_stage_->camera(), services_.random,
+                                               services_.host.settings());
   fight_ = std::make_unique<Fight>(
       services_, world_,
       Fight::Scene{*room_stage_, *player_stats_, *enemy_stats_, *combat_options_, *victory_,
@@ -100,7 +101,7 @@ void Main::build() {
     write_text(fps_label_->text, {"FPS: ", fps});
   });
   world_.every_frame.push_back([this](double) {
-    key_map_.caption_buttons(services_.host.keyboard_in_use());
+    show_input_hints();
     show_skill_figures();
     if (menu_panel_->shown) menu_panel_->redraw();
   });
@@ -163,6 +164,14 @@ Task Main::start_up() {
   show_room_choice();
 }
 
+void Main::show_input_hints() {
+  const ScreenHost& host = services_.host;
+  // With the pointer in use there is nothing to show, and the focus need not be followed.
+  Button* focused = host.last_input() == InputDevice::POINTER ? nullptr : focus_.button();
+  focus_.show_ring(host.navigating());
+  key_map_.caption_buttons(host.last_input(), host.controller_family(), host.navigating(), focused);
+}
+
 void Main::show_skill_figures() {
   const Button* inspected = services_.host.inspected_button();
   // Mostly nothing is inspected, and there is no skill button to look for.
@@ -181,6 +190,8 @@ void Main::show_skill_figures() {
 }
 
 Task Main::animate_label(int direction) { return murk::animate_label(world_, *alert_, direction); }
+
+Motion Main::motion() const { return services_.host.settings().motion(); }
 
 void Main::update_level_label() {
   // Every refresh of the main screen comes here, and the label changes once a level.

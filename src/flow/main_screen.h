@@ -12,6 +12,7 @@
 #include "combat/skill_figures.h"
 #include "core/player_stats.h"
 #include "effects/screen_shake.h"
+#include "flow/focus.h"
 #include "flow/key_map.h"
 #include "flow/menu_panel.h"
 #include "flow/room_choice.h"
@@ -37,6 +38,9 @@ class Main final : public Screen {
   Element& root() override { return root_; }
   World& world() override { return world_; }
   Button* button_for_key(std::string_view name) override { return key_map_.button_for(name); }
+  Button* focused_button() override { return focus_.button(); }
+  void move_focus(Direction direction) override { focus_.move(direction); }
+  Button* button_for_pad(std::string_view name) override { return key_map_.button_for_pad(name); }
 
   // The refresh of the main screen: level label, experience requirement, stats refresh and
   // the background's zoom back to 1.
@@ -61,6 +65,8 @@ class Main final : public Screen {
   // The banner in the `Alert` label; the caller sets the text first.
   Task animate_label(int direction);
 
+  // How much the presentation moves, as the player set it.
+  Motion motion() const;
   Fight& fight() { return *fight_; }
   PlayerStats& player_stats() { return *player_stats_; }
   RoomStage& room_stage() { return *room_stage_; }
@@ -81,6 +87,8 @@ class Main final : public Screen {
   void wire_buttons();
   // The figures of the skill whose button the player inspects, or none.
   void show_skill_figures();
+  // The focus ring and the key hints, as the player's last input asks.
+  void show_input_hints();
   Task start_up();
   Task descend_flow();
   void show_final_victory();
@@ -114,6 +122,7 @@ class Main final : public Screen {
   Element root_;
   World world_;
   KeyMap key_map_{root_};
+  Focus focus_{root_, key_map_};
 
   RoomStage* room_stage_ = nullptr;
   PlayerStats* player_stats_ = nullptr;

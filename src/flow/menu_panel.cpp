@@ -8,14 +8,14 @@
 namespace murk {
 
 namespace layout {
-constexpr Rect PANEL{420, 220, 1080, 560};
-constexpr Rect TITLE{440, 250, 1040, 64};
+constexpr Rect PANEL{420, 200, 1080, 656};
+constexpr Rect TITLE{440, 230, 1040, 64};
 // The way on, down the left.
 constexpr double ENTRY_X = 500;
 constexpr double FIRST_ENTRY = 348;
 constexpr double ENTRY_STEP = 108;
 constexpr Vec2 ENTRY{320, 96};
-constexpr Rect DIVIDER{880, 344, 1.5, 364};
+constexpr Rect DIVIDER{880, 344, 1.5, 460};
 // The settings, on the right.
 constexpr double SETTINGS_X = 940;
 constexpr double SETTINGS_W = 480;
@@ -26,7 +26,9 @@ constexpr double SPEED_GAP = 6;
 constexpr double MUSIC_Y = 440;
 constexpr double EFFECTS_Y = 536;
 constexpr double ROW_H = 76;
-constexpr double TOGGLES_Y = 640;
+constexpr double MOTION_Y = 640;
+constexpr Rect MOTION_CAPTION{SETTINGS_X, 658, 220, 44};
+constexpr double TOGGLES_Y = 736;
 constexpr Vec2 TOGGLE{234, 80};
 }  // namespace layout
 
@@ -54,6 +56,7 @@ MenuPanel::MenuPanel(Settings& settings, Audio& audio)
   build_speeds();
   volumes_ = {build_volume(SoundChannel::MUSIC, "Music", "Music", layout::MUSIC_Y),
               build_volume(SoundChannel::EFFECTS, "Effects", "Effects", layout::EFFECTS_Y)};
+  build_motion();
   mute_ = &ui::text_button(*this, "Mute", "", {layout::SETTINGS_X, layout::TOGGLES_Y,
                                                layout::TOGGLE.x, layout::TOGGLE.y});
   mute_->pressed.connect([this] {
@@ -92,6 +95,20 @@ void MenuPanel::build_speeds() {
   }
 }
 
+void MenuPanel::build_motion() {
+  ui::label(*this, "MotionCaption", "Motion", layout::MOTION_CAPTION, ui::BODY * 1.1, Align::LEFT,
+            ui::GOLD, true);
+  reduce_motion_ = &ui::toggle_button(
+      *this, "ReduceMotion",
+      {layout::SETTINGS_X + layout::SETTINGS_W - layout::TOGGLE.x, layout::MOTION_Y,
+       layout::TOGGLE.x, layout::TOGGLE.y});
+  reduce_motion_->pressed.connect([this] {
+    const bool reduced = settings_.motion() == Motion::REDUCED;
+    settings_.set_motion(reduced ? Motion::FULL : Motion::REDUCED);
+    redraw();
+  });
+}
+
 MenuPanel::VolumeRow MenuPanel::build_volume(SoundChannel channel, const char* name,
                                              const char* title, double y) {
   VolumeRow made{channel, ui::point_row(*this, name, title,
@@ -119,6 +136,9 @@ void MenuPanel::redraw() {
     volume.row.decrease->enabled = percent > 0;
     volume.row.increase->enabled = percent < Settings::FULL_VOLUME;
   }
+  const bool reduced = settings_.motion() == Motion::REDUCED;
+  reduce_motion_->on = reduced;
+  reduce_motion_->text = reduced ? "Reduced" : "Full";
   mute_->text = settings_.muted() ? "Unmute" : "Mute";
   fullscreen_->text = settings_.fullscreen() ? "Windowed" : "Fullscreen";
 }

@@ -9,10 +9,10 @@
 namespace murk {
 
 // The menu: `Continue`, `Start Over` and `Quit` down the left, and the player's settings on
-// the right: the game speed, the music and effects volumes, mute and fullscreen. The settings
-// belong to the application, so the menu only shows and changes them. A press redraws it at
-// once; its owner redraws it on every frame while it is shown, as a key may switch
-// fullscreen meanwhile.
+// the right: the game speed, the music and effects volumes, reduced motion, mute and
+// fullscreen. The settings belong to the application, so the menu only shows and changes
+// them. A press redraws it at once; its owner redraws it on every frame while it is shown,
+// as a key may switch fullscreen meanwhile.
 class MenuPanel : public Element {
  public:
   MenuPanel(Settings& settings, Audio& audio);
@@ -30,6 +30,7 @@ class MenuPanel : public Element {
     ui::PointRow row;
   };
   void build_speeds();
+  void build_motion();
   VolumeRow build_volume(SoundChannel channel, const char* name, const char* title, double y);
   void change_volume(SoundChannel channel, int steps);
 
@@ -40,6 +41,7 @@ class MenuPanel : public Element {
   Button* quit_ = nullptr;
   std::array<Button*, Settings::GAME_SPEEDS.size()> speeds_{};
   std::array<VolumeRow, 2> volumes_{};
+  ToggleButton* reduce_motion_ = nullptr;
   Button* mute_ = nullptr;
   Button* fullscreen_ = nullptr;
 };

@@ -27,7 +27,9 @@ Task Main::show_room_flow(int room_kind) {
   stage.fog().hide();
   fade_in(world_, stage);
   stage.initial_fog().set_emitting(true);
-  world_.animator.start(Step::scale_to(background, {ZOOM, ZOOM}, ZOOM_SECONDS, Ease::CUBIC));
+  // With reduced motion the zoom keeps its length and holds the background still.
+  const double zoom = motion() == Motion::REDUCED ? 1.0 : ZOOM;
+  world_.animator.start(Step::scale_to(background, {zoom, zoom}, ZOOM_SECONDS, Ease::CUBIC));
   co_await world_.clock.seconds(SET_UP_PAUSE);
 
   const double music_start = services_.random.randf_range(0.0, LATEST_MUSIC_START);

@@ -31,9 +31,10 @@ void ScreenHost::apply_rebuild() {
 void ScreenHost::pointer_move(Vec2 at) { pointer_.move(screen_->root(), at); }
 
 void ScreenHost::pointer_down(Vec2 at, PointerKind kind) {
-  // A press puts the keys away, a move does not: a window that moves or goes fullscreen
-  // under a resting mouse moves the pointer too.
-  keyboard_in_use_ = false;
+  // A press puts the keys and the focus ring away, a move does not: a window that moves or
+  // goes fullscreen under a resting mouse moves the pointer too.
+  last_input_ = InputDevice::POINTER;
+  navigating_ = false;
   pointer_.down(screen_->root(), at, kind);
   apply_rebuild();
 }
@@ -44,13 +45,44 @@ void ScreenHost::pointer_up(Vec2 at) {
 }
 
 void ScreenHost::key(std::string_view name) {
-  keyboard_in_use_ = true;
+  last_input_ = InputDevice::KEYBOARD;
   if (name == FULLSCREEN_KEY) {
     settings_.set_fullscreen(!settings_.fullscreen());
     return;
   }
-  if (Button* button = screen_->button_for_key(name)) button->press();
+  if (const std::optional<Direction> direction = arrow_direction(name)) {
+    navigating_ = true;
+    screen_->move_focus(*direction);
+    return;
+  }
+  const bool presses_focus = navigating_ && (name == "Return" || name == "Space");
+  Button* focused = presses_focus ? screen_->focused_button() : nullptr;
+  if (Button* button = focused ? focused : screen_->button_for_key(name)) button->press();
   apply_rebuild();
+}
+
+void ScreenHost::pad(std::string_view name, ControllerFamily family) {
+  last_input_ = InputDevice::CONTROLLER;
+  controller_family_ = family;
+  navigating_ = true;
+  if (const std::optional<Direction> direction = dpad_direction(name)) {
+    screen_->move_focus(*direction);
+    return;
+  }
+  Button* button = name == "a" ? screen_->focused_button() : screen_->button_for_pad(name);
+  if (button) button->press();
+  apply_rebuild();
+}
+
+void ScreenHost::controllers_gone() {
+  if (last_input_ == InputDevice::CONTROLLER) last_input_ = InputDevice::KEYBOARD;
+}
+
+Button* ScreenHost::inspected_button() const {
+  if (navigating_) {
+    if (Button* focused = screen_->focused_button()) return focused;
+  }
+  return pointer_.inspected();
 }
 
 void ScreenHost::frame(double dt) {

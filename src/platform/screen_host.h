@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/controls.h"
 #include "platform/drawing/canvas.h"
 #include "platform/scene/element.h"
 #include "platform/scene/pointer_input.h"
@@ -23,6 +24,15 @@ class Screen {
   // The button that the key `name` (an SDL key name: "1", "Return", "Escape") stands for in
   // the screen's present state, or null when it stands for none.
   virtual Button* button_for_key(std::string_view /*name*/) { return nullptr; }
+  // The button that has the keyboard and controller focus in the screen's present state, or
+  // null: the panel in front follows it as the panel changes.
+  virtual Button* focused_button() { return nullptr; }
+  // Moves the focus to the nearest button in `direction`; it stays where it is when there is
+  // none that way.
+  virtual void move_focus(Direction /*direction*/) {}
+  // The button that a controller's button stands for (an SDL game-controller name: "b",
+  // "start", "leftshoulder"), other than A, which presses the focused button, and the d-pad.
+  virtual Button* button_for_pad(std::string_view /*name*/) { return nullptr; }
 };
 
 // Runs the game's main screen for a backend: input, the frame, drawing, and the rebuild and
@@ -57,12 +67,25 @@ class ScreenHost {
   void set_touch_reach(double reach) { pointer_.set_touch_reach(reach); }
   // A key pressed, by its SDL key name: the press of the button that the screen says it
   // stands for, as a pointer would press it (nothing when that button cannot be pressed),
-  // or the fullscreen switch.
+  // or the fullscreen switch. The arrow keys move the focus; once they have, Enter and Space
+  // press the focused button instead of the panel's way on.
   void key(std::string_view name);
-  // A key was pressed since the last press of a pointer: the buttons show their keys.
-  bool keyboard_in_use() const { return keyboard_in_use_; }
-  // The button whose details the player asks for, by hovering it or by a long press.
-  Button* inspected_button() const { return pointer_.inspected(); }
+  // A controller's button pressed, by its SDL game-controller name ("a", "dpleft"), on a
+  // controller of `family`: the d-pad moves the focus, A presses the focused button, and the
+  // others press what the screen says they stand for.
+  void pad(std::string_view name, ControllerFamily family = ControllerFamily::XBOX);
+  // The last controller was pulled out: hints of its buttons give way to the keys'.
+  void controllers_gone();
+  // What the player last pressed with, and the family of the controller last used.
+  InputDevice last_input() const { return last_input_; }
+  ControllerFamily controller_family() const { return controller_family_; }
+  // The focus is in use: an arrow key or a controller was pressed since the last press of a
+  // pointer. The focus ring shows only then.
+  bool navigating() const { return navigating_; }
+  // The button whose details the player asks for: while the focus is in use, the focused
+  // button; otherwise the one hovered, or held by a finger for a long press. Whatever follows
+  // the hover (the figures of a skill or an offer) follows the focus through this alone.
+  Button* inspected_button() const;
 
   // One frame of `dt` real seconds, which the game speed turns into game time: timers,
   // animations (and the flows they resume), then everything that moves by itself, then the
@@ -90,7 +113,9 @@ class ScreenHost {
   std::uint64_t builds_ = 1;
   bool rebuild_requested_ = false;
   bool quit_requested_ = false;
-  bool keyboard_in_use_ = false;
+  InputDevice last_input_ = InputDevice::POINTER;
+  ControllerFamily controller_family_ = ControllerFamily::XBOX;
+  bool navigating_ = false;
 };
 
 }  // namespace murk

@@ -6,8 +6,13 @@
 
 namespace murk {
 
-// The player's comfort settings: the game speed, the music and effects volumes, mute and
-// fullscreen. The application holds them in memory only: they outlive every build of the
+// How much the presentation moves. Reduced, the camera does not shake, a struck enemy does
+// not jolt, the background does not zoom and flashes fade without swelling; every rule,
+// random draw and wait stays as it is.
+enum class Motion { FULL, REDUCED };
+
+// The player's comfort settings: the game speed, the music and effects volumes, mute,
+// fullscreen and reduced motion. The application holds them in memory only: they outlive every build of the
 // main screen, and the game writes them nowhere.
 class Settings {
  public:
@@ -28,6 +33,9 @@ class Settings {
   bool muted() const { return muted_; }
   void set_muted(bool muted);
 
+  Motion motion() const { return motion_; }
+  void set_motion(Motion motion) { motion_ = motion; }
+
   bool fullscreen() const { return fullscreen_; }
   void set_fullscreen(bool on);
   // The window's own switch, called with each change; without a window (the headless
@@ -42,6 +50,7 @@ class Settings {
   std::array<int, 2> volumes_{FULL_VOLUME, FULL_VOLUME};
   bool muted_ = false;
   bool fullscreen_ = false;
+  Motion motion_ = Motion::FULL;
   std::function<void(bool)> switch_fullscreen_;
 };
 

@@ -1,8 +1,10 @@
 // Checks of the built sounds, decoded as the game decodes them: every sound the game plays is
 // there at 44.1 kHz, effects in mono and music in stereo, under its peak ceiling and at the
-// loudness of its kind; one-shot sounds start and end in silence, loops and region music run
-// on into their own start without a jump, and the experience bar's sound keeps its content
-// where slowing it down turns it into a low hum.
+// loudness of its kind (measured as broadcasters measure it, by a measure checked here against
+// the standard's own test signals); one-shot sounds start and end in silence, every blow lands
+// at once and with a critical hit's ring, loops and region music run on into their own start
+// without a tick, and the experience bar's sound keeps its content where slowing it down turns
+// it into a low hum.
 #include <vorbis/vorbisfile.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "loudness.h"
 
 namespace murk {
 namespace {
@@ -127,16 +131,6 @@ double rms_db(const Decoded& d, std::size_t from, std::size_t to) {
   return db(std::sqrt(sum / static_cast<double>((to - from) * d.channels.size())));
 }
 
-// A short effect is as loud as its loudest 0.4 s, however long its tail.
-double loudness_db(const Decoded& d) {
-  const std::size_t window = std::min(d.frames(), static_cast<std::size_t>(0.4 * kRate));
-  double loudest = -200.0;
-  for (std::size_t start = 0; start + window <= d.frames(); start += window / 8 + 1) {
-    loudest = std::max(loudest, rms_db(d, start, start + window));
-  }
-  return std::max(loudest, rms_db(d, d.frames() - window, d.frames()));
-}
-
 std::vector<Sound> of_kind(std::initializer_list<Kind> kinds) {
   std::vector<Sound> sounds;
   for (const Sound& sound : kSounds) {
@@ -160,13 +154,19 @@ TEST_P(EverySound, DecodesAtTheGameRateInItsChannels) {
   EXPECT_EQ(d.channels.size(), GetParam().kind == Kind::music ? 2U : 1U);
 }
 
+// The effects are levelled by loudness to one another, and the music sits well under them.
 TEST_P(EverySound, StaysUnderItsPeakCeilingAtTheLoudnessOfItsKind) {
   const Decoded& d = decoded(GetParam());
   ASSERT_TRUE(d.ok);
   const bool music = GetParam().kind == Kind::music;
   EXPECT_LE(peak_db(d), music ? -4.0 : -3.0);
-  const double loudness = music ? rms_db(d, 0, d.frames()) : loudness_db(d);
-  EXPECT_NEAR(loudness, music ? -18.0 : -16.0, 2.5);
+  const double loudness = synth::integrated_loudness(d.channels);
+  if (music) {
+    EXPECT_GE(loudness, -26.0);
+    EXPECT_LE(loudness, -20.0);
+  } else {
+    EXPECT_NEAR(loudness, -16.0, 3.0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, EverySound, testing::ValuesIn(kSounds), test_name);
@@ -187,16 +187,30 @@ INSTANTIATE_TEST_SUITE_P(Audio, OneShot, testing::ValuesIn(of_kind({Kind::effect
 
 class Looping : public testing::TestWithParam<Sound> {};
 
-// The player hears the last sample followed by the first: that step must look like any other
-// step of the sound, and the level must not dip or swell across it.
+// The treble of `s` at sample `i`, the sound running on from its end into its start: the
+// second difference, which passes little but the top octaves, where a step is heard as a tick.
+double treble_at(const std::vector<float>& s, std::ptrdiff_t i) {
+  const auto n = static_cast<std::ptrdiff_t>(s.size());
+  const auto at = [&](std::ptrdiff_t k) {
+    return static_cast<double>(s[static_cast<std::size_t>((k % n + n) % n)]);
+  };
+  return std::fabs(at(i + 1) - 2.0 * at(i) + at(i - 1));
+}
+
+// The player hears the last sample followed by the first: no tick at the wrap, whose treble
+// stays under the loudest treble of the 0.1 s on either side of it, and no dip or swell of
+// the level across it.
 TEST_P(Looping, RunsOnIntoItsStart) {
   const Decoded& d = decoded(GetParam());
   ASSERT_TRUE(d.ok);
+  const auto near = static_cast<std::ptrdiff_t>(0.1 * kRate);
   for (const std::vector<float>& s : d.channels) {
-    double sum = 0.0;
-    for (std::size_t i = 1; i < s.size(); ++i) sum += std::pow(s[i] - s[i - 1], 2.0);
-    const double typical = std::sqrt(sum / static_cast<double>(s.size() - 1));
-    EXPECT_LE(std::fabs(s.front() - s.back()), 4.0 * typical);
+    const double at_seam = std::max(treble_at(s, -1), treble_at(s, 0));
+    double loudest_near = 0.0;
+    for (std::ptrdiff_t i = 4; i < near; ++i) {
+      loudest_near = std::max({loudest_near, treble_at(s, i), treble_at(s, -1 - i)});
+    }
+    EXPECT_LE(at_seam, loudest_near);
   }
   const auto edge = static_cast<std::size_t>(0.1 * kRate);
   EXPECT_NEAR(rms_db(d, 0, edge), rms_db(d, d.frames() - edge, d.frames()), 4.0);
@@ -204,6 +218,50 @@ TEST_P(Looping, RunsOnIntoItsStart) {
 
 INSTANTIATE_TEST_SUITE_P(Audio, Looping, testing::ValuesIn(of_kind({Kind::loop, Kind::music})),
                          test_name);
+
+// When a blow lands: the start of the first 3 ms of the sound within 6 dB of its loudest 3 ms.
+double impact_seconds(const Decoded& d) {
+  const std::vector<float>& s = d.channels[0];
+  const auto window = static_cast<std::size_t>(0.003 * kRate);
+  const std::size_t hop = window / 3;
+  std::vector<double> levels;
+  for (std::size_t start = 0; start + window <= s.size(); start += hop) {
+    double sum = 0.0;
+    for (std::size_t i = start; i < start + window; ++i) sum += static_cast<double>(s[i]) * s[i];
+    levels.push_back(sum);
+  }
+  const double loudest = *std::max_element(levels.begin(), levels.end());
+  std::size_t first = 0;
+  while (levels[first] < loudest / 4.0) ++first;
+  return static_cast<double>(first * hop) / kRate;
+}
+
+constexpr Sound kCriticalHit = {"critical_hit.ogg", Kind::effect};
+
+// The blows of the hero's weapons and of the enemies. Each plays the moment the blow is
+// seen to land, a critical hit's ring together with it.
+const Sound kBlows[] = {
+    {"dagger.ogg", Kind::effect},        {"sword.ogg", Kind::effect},
+    {"claymore.ogg", Kind::effect},      {"zweihander.ogg", Kind::effect},
+    {"no_damage.ogg", Kind::effect},     {"attack_giant_rat.ogg", Kind::effect},
+    {"medium_hit.ogg", Kind::effect},    {"attack_viper_bat.ogg", Kind::effect},
+    {"attack_ent.ogg", Kind::effect},    {"attack_ice.ogg", Kind::effect},
+    {"attack_kraken.ogg", Kind::effect}, kCriticalHit,
+};
+
+class Blow : public testing::TestWithParam<Sound> {};
+
+// Heard late, a blow seems to miss its moment; heard apart from the critical hit's ring, the
+// two sound like a double hit.
+TEST_P(Blow, LandsAtOnceAndWithACriticalHit) {
+  const Decoded& d = decoded(GetParam());
+  const Decoded& critical = decoded(kCriticalHit);
+  ASSERT_TRUE(d.ok && critical.ok);
+  EXPECT_LE(impact_seconds(d), 0.035);
+  EXPECT_NEAR(impact_seconds(d), impact_seconds(critical), 0.015);
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, Blow, testing::ValuesIn(kBlows), test_name);
 
 class Music : public testing::TestWithParam<Sound> {};
 
@@ -271,6 +329,46 @@ TEST(ProgressSound, LiesWhereSlowingItMakesALowRisingHum) {
     const Spectrum later =
         spectrum_of(s, static_cast<std::size_t>(at * kRate), frame, 4000.0, 10000.0);
     EXPECT_GT(later.share_in_band, 0.9) << "at " << at << " s";
+  }
+}
+
+// A 1 kHz tone at `db` dBFS (of its peak) for `seconds`, in every channel.
+void add_tone(std::vector<std::vector<float>>& channels, double db, double seconds) {
+  const double amplitude = std::pow(10.0, db / 20.0);
+  const auto count = static_cast<std::size_t>(seconds * kRate);
+  for (std::vector<float>& channel : channels) {
+    for (std::size_t i = 0; i < count; ++i) {
+      channel.push_back(static_cast<float>(amplitude * std::sin(2.0 * 3.14159265358979 * 1000.0 *
+                                                                static_cast<double>(i) / kRate)));
+    }
+  }
+}
+
+struct LoudnessCase {
+  const char* what;
+  int channels;
+  std::vector<std::pair<double, double>> tones;  // dBFS, seconds
+  double lufs;
+};
+
+// The measure of the checks above, against the test signals of EBU Tech 3341 (a stereo tone
+// at -23 dBFS reads -23 LUFS, and the gates leave out the quiet stretches around it), and a
+// mono sound reading as one channel.
+TEST(LoudnessMeasure, ReadsTheStandardsTestSignals) {
+  const LoudnessCase cases[] = {
+      {"a steady tone", 2, {{-23.0, 20.0}}, -23.0},
+      {"a quieter tone", 2, {{-33.0, 20.0}}, -33.0},
+      {"quiet stretches under the relative gate", 2, {{-36.0, 10.0}, {-23.0, 60.0}, {-36.0, 10.0}},
+       -23.0},
+      {"near-silence under the absolute gate", 2,
+       {{-72.0, 10.0}, {-36.0, 10.0}, {-23.0, 60.0}, {-36.0, 10.0}, {-72.0, 10.0}}, -23.0},
+      {"louder and quieter halves", 2, {{-26.0, 20.0}, {-20.0, 20.1}, {-26.0, 20.0}}, -23.0},
+      {"one channel", 1, {{-23.0, 20.0}}, -26.0},
+  };
+  for (const LoudnessCase& c : cases) {
+    std::vector<std::vector<float>> channels(static_cast<std::size_t>(c.channels));
+    for (const auto& [db, seconds] : c.tones) add_tone(channels, db, seconds);
+    EXPECT_NEAR(synth::integrated_loudness(channels), c.lufs, 0.1) << c.what;
   }
 }
 

@@ -12,7 +12,7 @@ using CombatFeedback = GameTest;
 TEST_F(CombatFeedback, TheJoltTwitchesAndEndsFivePixelsLeft) {
   Image& sprite = game().room_stage().enemy_sprite();
   const double x0 = sprite.position.x;
-  show_damage(game().world(), sprite);
+  show_damage(game().world(), sprite, Motion::FULL);
   run("advance 0.025");
   EXPECT_DOUBLE_EQ(sprite.position.x, x0 + 8.75);
   run("advance 0.025\nadvance 0.05");
@@ -20,14 +20,14 @@ TEST_F(CombatFeedback, TheJoltTwitchesAndEndsFivePixelsLeft) {
   run("advance 0.2");
   EXPECT_DOUBLE_EQ(sprite.position.x, x0 - 5);
   for (int jolt = 2; jolt <= 3; ++jolt) {
-    show_damage(game().world(), sprite);
+    show_damage(game().world(), sprite, Motion::FULL);
     run("advance 0.3");
   }
   EXPECT_NEAR(sprite.position.x, x0 - 15, 1e-9) << "three jolts";
-  show_damage(game().world(), sprite);
+  show_damage(game().world(), sprite, Motion::FULL);
   run("advance 0.1");
   const double caught = sprite.position.x;
-  show_damage(game().world(), sprite);  // takes over from the momentary position
+  show_damage(game().world(), sprite, Motion::FULL);  // takes over from the momentary position
   run("advance 0.3");
   EXPECT_NEAR(sprite.position.x, caught - 5, 1e-9);
   EXPECT_DOUBLE_EQ(sprite.position.y, 75) << "the jolt never moves the sprite up or down";

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "flow/game_states.h"
 #include "harness/game_test.h"
 
 namespace murk {
 namespace {
+using namespace states;
 
 class Keys : public GameTest {
  protected:
@@ -22,35 +24,6 @@ class Keys : public GameTest {
   Button& button(const std::string& path) { return static_cast<Button&>(game().root().at(path)); }
   std::vector<const Button*> presses;
 };
-
-const std::string OFFERS = "advance 3.5";
-// Three enemies on offer; the first one chosen and come in. The offers stay on the screen
-// under the fight, their cards faded out and disabled.
-const std::string ENEMY_OFFERS =
-    "draw 100 100 100 100 100  100 100 100 100 100  100 100 100 100 100\nadvance 3.5";
-const std::string FIGHT = ENEMY_OFFERS + "\npress RoomChoice/Room1\nadvance 2";
-const std::string BOSS_OFFER = OFFERS + "\nset Global.current_level 10\ncall Main.show_room_choice";
-// Bash (cost 2) and Whirlwind (cost 5) learned, with 2 stamina: Double Strike and Critical
-// Strike take no place in the grid, and Whirlwind cannot be pressed.
-const std::string FIGHT_WITH_TWO_SKILLS = ENEMY_OFFERS +
-                                          "\nset Player.bash 1\nset Player.whirlwind 1\n"
-                                          "press RoomChoice/Room1\nadvance 2";
-const std::string BLOW_RUNNING = FIGHT + "\ndraw 100\npress CombatOptions/QuickStrike";
-const std::string MENU = OFFERS + "\npress MenuButton";
-const std::string MENU_IN_A_FIGHT = FIGHT + "\npress MenuButton";
-const std::string VICTORY = FIGHT +
-                            "\nset Player.strength 200\ncall PlayerStats.init\ndraw 0 100\n"
-                            "press CombatOptions/QuickStrike\nadvance 0.8";
-const std::string FINAL_MESSAGE =
-    OFFERS + "\nset Global.current_level 50\nset Global.current_region 5\ncall Main.descend\n"
-             "advance 0.5";
-const std::string DEATH = OFFERS +
-                          "\nset Enemy.current KRAKEN\ncall Main.show_room ENEMY\nadvance 1\n"
-                          "draw 100 0 100\npress CombatOptions/QuickStrike\nadvance 3.3";
-const std::string LEVEL_UP = OFFERS + "\nset Global.level_up_points 1\ncall Main.show_level_up";
-const std::string VIEWED_SKILLS = OFFERS + "\npress ViewSkills";
-const std::string LOOT = OFFERS + "\ncall Main.show_room TREASURE\nadvance 6";
-const std::string ANVIL = OFFERS + "\ncall Main.show_room ANVIL\nadvance 6";
 
 struct KeyCase {
   const char* state;

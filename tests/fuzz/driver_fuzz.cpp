@@ -42,8 +42,10 @@ std::string within_budget(const std::string& script) {
     std::string command;
     double number = 0.0;
     if (first_number(line, command, number)) {
-      if ((command == "advance" || command == "frame") && number > 0.0 &&
-          number <= Driver::LONGEST_ADVANCE) {
+      const double longest = command == "advance" ? Driver::LONGEST_ADVANCE
+                             : command == "frame"   ? Driver::LONGEST_FRAME
+                                                    : 0.0;
+      if (number > 0.0 && number <= longest) {
         if (seconds + number > GAME_SECONDS_PER_INPUT) continue;
         seconds += number;
       }

@@ -84,6 +84,24 @@ TEST_F(AnimatorTest, SequenceStepsBeginWhereThePreviousEnded) {
   EXPECT_EQ(label.position.x, x0 - 5);
 }
 
+// A sequence of moves to 1, 2, 3...: `parts` steps and the group.
+std::vector<Step> moves_to_count(Element& element, std::size_t parts) {
+  std::vector<Step> steps;
+  for (std::size_t i = 1; i <= parts; ++i) {
+    steps.push_back(Step::to(element, Property::X, static_cast<double>(i), 0.1));
+  }
+  return steps;
+}
+
+TEST_F(AnimatorTest, AnAnimationAsLongAsItsRoomRunsAndALongerOneFailsLoudly) {
+  animator.start(Step::sequence(moves_to_count(label, Step::MOST_STEPS - 1)));
+  run(0.1 * Step::MOST_STEPS);
+  EXPECT_EQ(label.position.x, static_cast<double>(Step::MOST_STEPS - 1));
+  // The steps live in place: one more would be written past them in a build without asserts.
+  EXPECT_DEATH(Step::sequence(moves_to_count(label, Step::MOST_STEPS)),
+               "an animation holds at most 12 steps");
+}
+
 TEST_F(AnimatorTest, TimeLeftOverFromOneStepMovesTheNext) {
   animator.start(Step::sequence({Step::to(label, Property::X, 10, 0.5),
                                  Step::to(label, Property::X, 20, 0.5)}));

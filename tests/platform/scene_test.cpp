@@ -26,7 +26,7 @@ TEST(Scene, PathsLookThroughLayoutContainersOnly) {
   Element& group = screen.add<Element>("Group");
   group.add<Element>("Hidden");
 
-  EXPECT_EQ(root.find("Skills/Focus/Name"), row.children().begin()->get());
+  EXPECT_EQ(root.find("Skills/Focus/Name"), row.children().front().get());
   EXPECT_EQ(root.find("Skills/Focus"), &row);
   EXPECT_EQ(root.find("Skills/Hidden"), nullptr) << "an ordinary element is no layout container";
   EXPECT_EQ(root.find("Skills/Nothing"), nullptr);

@@ -49,25 +49,13 @@ double StateVariableFilter::process(double x, FilterMode mode) {
   return x;
 }
 
-PeakingFilter::PeakingFilter(double frequency, double q, double gain_db) {
+Biquad peaking_filter(double frequency, double q, double gain_db) {
   const double a = std::pow(10.0, gain_db / 40.0);
   const double w = 2.0 * kPi * safe_cutoff(frequency) / kSampleRate;
   const double alpha = std::sin(w) / (2.0 * std::max(q, 0.1));
   const double a0 = 1.0 + alpha / a;
-  b0_ = (1.0 + alpha * a) / a0;
-  b1_ = -2.0 * std::cos(w) / a0;
-  b2_ = (1.0 - alpha * a) / a0;
-  a1_ = b1_;
-  a2_ = (1.0 - alpha / a) / a0;
-}
-
-double PeakingFilter::process(double x) {
-  const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-  x2_ = x1_;
-  x1_ = x;
-  y2_ = y1_;
-  y1_ = y;
-  return y;
+  const double b1 = -2.0 * std::cos(w) / a0;
+  return {(1.0 + alpha * a) / a0, b1, (1.0 - alpha * a) / a0, b1, (1.0 - alpha / a) / a0};
 }
 
 }  // namespace murk::synth

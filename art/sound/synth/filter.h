@@ -32,16 +32,26 @@ class StateVariableFilter {
   double last_q_ = -1.0;
 };
 
-// A peaking equaliser band (a biquad): lifts or cuts around one frequency, such as the
-// vowel of a growl.
-class PeakingFilter {
+// A biquad in direct form I, its coefficients normalised by a0.
+class Biquad {
  public:
-  PeakingFilter(double frequency, double q, double gain_db);
-  double process(double x);
+  Biquad(double b0, double b1, double b2, double a1, double a2)
+      : b0_(b0), b1_(b1), b2_(b2), a1_(a1), a2_(a2) {}
+  double process(double x) {
+    const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+    x2_ = x1_;
+    x1_ = x;
+    y2_ = y1_;
+    y1_ = y;
+    return y;
+  }
 
  private:
-  double b0_ = 1.0, b1_ = 0.0, b2_ = 0.0, a1_ = 0.0, a2_ = 0.0;
+  double b0_, b1_, b2_, a1_, a2_;
   double x1_ = 0.0, x2_ = 0.0, y1_ = 0.0, y2_ = 0.0;
 };
+
+// A peaking equaliser band: lifts or cuts around one frequency, such as the vowel of a growl.
+Biquad peaking_filter(double frequency, double q, double gain_db);
 
 }  // namespace murk::synth

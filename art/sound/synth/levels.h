@@ -5,17 +5,13 @@
 
 namespace murk::synth {
 
-// How loud a sound is, over all its channels, in dBFS.
+// How loud a sound is, over all its channels.
 struct Levels {
   double seconds = 0.0;
-  double peak = -200.0;
-  double rms = -200.0;  // over the whole sound
-  // The loudest stretch of `kLoudnessWindow` (or the whole, if shorter): what the ear takes
-  // for a short effect's loudness, however long its quiet tail.
-  double loudness = -200.0;
+  double peak = -200.0;      // dBFS
+  double rms = -200.0;       // dBFS, over the whole sound
+  double loudness = -200.0;  // LUFS, integrated (see loudness.h)
 };
-
-inline constexpr double kLoudnessWindow = 0.4;
 
 Levels measure(const std::vector<Mono>& channels);
 

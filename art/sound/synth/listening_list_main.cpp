@@ -1,6 +1,6 @@
 // murkholm-listening-list LIST OGG...
-// Decodes every sound as the game will and lists its channels, length, peak, RMS and loudness
-// (the loudest 0.4 s), so that the whole set can be reviewed and balanced at a glance.
+// Decodes every sound as the game will and lists its channels, length, peak, RMS and
+// integrated loudness, so that the whole set can be reviewed and balanced at a glance.
 #include <vorbis/vorbisfile.h>
 
 #include <cstdio>
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   }
   try {
     std::ofstream list(argv[1]);
-    list << "sound                       channels  seconds  peak dBFS  RMS dBFS  loudness dBFS\n";
+    list << "sound                       channels  seconds  peak dBFS  RMS dBFS  loudness LUFS\n";
     for (int i = 2; i < argc; ++i) {
       const std::vector<Mono> channels = decode(argv[i]);
       const murk::synth::Levels levels = murk::synth::measure(channels);

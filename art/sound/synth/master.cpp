@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "levels.h"
+#include "loudness.h"
 
 namespace murk::synth {
 namespace {
@@ -62,13 +63,10 @@ std::vector<double> loop_gain(const std::vector<Mono>& channels, double ceiling)
   return {gain.begin() + length, gain.begin() + 2 * length};
 }
 
-// Lifting, then limiting, takes some of the lift back; a few rounds settle at the target.
-constexpr int kRounds = 4;
-
-double loudness_of(const std::vector<Mono>& channels, const MasterSettings& settings) {
-  const Levels levels = measure(channels);
-  return settings.whole ? levels.rms : levels.loudness;
-}
+// Lifting, then limiting, takes some of the lift back; a few rounds settle at the target, or
+// at the most limiting allowed.
+constexpr int kRounds = 8;
+constexpr double kSettled = 0.2;
 
 void scale(std::vector<Mono>& channels, double factor) {
   for (Mono& channel : channels) {
@@ -76,38 +74,57 @@ void scale(std::vector<Mono>& channels, double factor) {
   }
 }
 
-}  // namespace
-
-double master(std::vector<Mono>& channels, const MasterSettings& settings) {
-  const double ceiling = gain_of_db(settings.ceiling);
-  double limited = 0.0;
-  for (int round = 0; round < kRounds; ++round) {
-    const double lift = settings.target - loudness_of(channels, settings);
-    if (round > 0 && std::fabs(lift) < 0.2) break;
-    scale(channels, gain_of_db(lift));
-    const std::vector<double> gain = settings.loop ? loop_gain(channels, ceiling)
-                                                   : limiter_gain(channels, ceiling);
-    double deepest = 1.0;
-    for (Mono& channel : channels) {
-      for (std::size_t i = 0; i < channel.size(); ++i) {
-        channel[i] = static_cast<float>(channel[i] * gain[i]);
-        deepest = std::min(deepest, gain[i]);
-      }
+// A one-shot sound fades in and out over a few milliseconds, so that it never starts or stops
+// mid-wave; before it is levelled, so that no peak the fade takes away holds the level down.
+void fade_edges(std::vector<Mono>& channels) {
+  const auto fade = static_cast<std::size_t>(seconds_to_samples(kEdgeFade));
+  for (Mono& channel : channels) {
+    const std::size_t n = std::min(fade, channel.size() / 2);
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto ramp = static_cast<float>(static_cast<double>(i) / static_cast<double>(n));
+      channel[i] *= ramp;
+      channel[channel.size() - 1 - i] *= ramp;
     }
-    limited += db_of_gain(deepest);
+  }
+}
+
+void limit(std::vector<Mono>& channels, const MasterSettings& settings) {
+  const double ceiling = gain_of_db(settings.ceiling);
+  const std::vector<double> gain = settings.loop ? loop_gain(channels, ceiling)
+                                                 : limiter_gain(channels, ceiling);
+  for (Mono& channel : channels) {
+    for (std::size_t i = 0; i < channel.size(); ++i) {
+      channel[i] = static_cast<float>(channel[i] * gain[i]);
+    }
   }
   // The averaged gain can fall a hair short of a peak; a last trim settles it.
   const double peak = gain_of_db(measure(channels).peak);
   if (peak > ceiling) scale(channels, ceiling / peak);
-  if (!settings.loop) {
-    const auto fade = static_cast<std::size_t>(seconds_to_samples(kEdgeFade));
-    for (Mono& channel : channels) {
-      const std::size_t n = std::min(fade, channel.size() / 2);
-      for (std::size_t i = 0; i < n; ++i) {
-        const auto ramp = static_cast<float>(static_cast<double>(i) / static_cast<double>(n));
-        channel[i] *= ramp;
-        channel[channel.size() - 1 - i] *= ramp;
-      }
+}
+
+}  // namespace
+
+double master(std::vector<Mono>& channels, const MasterSettings& settings) {
+  if (!settings.loop) fade_edges(channels);
+  const std::vector<Mono> source = channels;
+  const double source_peak = measure(source).peak;
+  double lift = settings.target - integrated_loudness(source);
+  double limited = 0.0;
+  for (int round = 0; round < kRounds; ++round) {
+    channels = source;
+    scale(channels, gain_of_db(lift));
+    limit(channels, settings);
+    limited = source_peak + lift - measure(channels).peak;
+    const double short_of_target = settings.target - integrated_loudness(channels);
+    const double limiting_to_spare = settings.most_limiting - limited;
+    if (limiting_to_spare < -kSettled) {
+      lift += limiting_to_spare;
+    } else if (short_of_target > kSettled && limiting_to_spare > kSettled) {
+      lift += std::min(short_of_target, limiting_to_spare);
+    } else if (short_of_target < -kSettled) {
+      lift += short_of_target;
+    } else {
+      break;
     }
   }
   return limited;

@@ -174,8 +174,10 @@ Mono render_voice(const Patch& patch, std::uint64_t seed) {
   Rasp rasp(patch.rasp_rate, random.next());
   Conductor conductor(patch, bank.size(), duration, random);
   StateVariableFilter filter;
-  std::optional<PeakingFilter> formant;
-  if (patch.formant > 0.0) formant.emplace(patch.formant, patch.formant_q, patch.formant_gain);
+  std::optional<Biquad> formant;
+  if (patch.formant > 0.0) {
+    formant = peaking_filter(patch.formant, patch.formant_q, patch.formant_gain);
+  }
   const double nyquist_guard = 0.45 * kSampleRate;
   const double drive = 1.0 + patch.drive;
 

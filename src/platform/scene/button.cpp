@@ -1,5 +1,8 @@
 #include "platform/scene/button.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace murk {
 
 namespace {
@@ -17,6 +20,63 @@ constexpr TextStyle KEY_TEXT{24.0, true, Align::CENTER, false};
 constexpr Color KEY_PLAQUE{0.05, 0.02, 0.07, 0.9};
 constexpr Color KEY_GOLD{1.0, 0.88, 0.54, 1.0};
 constexpr Color KEY_RIM_GOLD{1.0, 0.88, 0.54, 0.6};
+// The focus ring: a gold line just outside the button with heavier corners, in a soft warm
+// glow, each laid on a dark edge so that it reads over light art and dark alike. Like the
+// caption, it keeps its size on the screen whatever the button's scale.
+constexpr double RING_GAP = 6.0;  // between the button and the line
+constexpr double RING_LINE = 3.0;
+constexpr double RING_CORNER = 6.0;  // the corners' thickness
+constexpr double RING_CORNER_ARM = 34.0;
+constexpr double RING_SHADE = 2.0;  // the dark edge around every part
+constexpr double RING_GLOW = 10.0;  // how far the glow reaches beyond the line
+constexpr Color RING_GOLD{1.0, 0.93, 0.66, 1.0};
+constexpr Color RING_LINE_GOLD{1.0, 0.88, 0.54, 0.9};
+constexpr Color RING_GLOW_GOLD{1.0, 0.78, 0.36, 0.12};
+constexpr Color RING_DARK{0.05, 0.02, 0.07, 0.8};
+
+// A frame of `thickness` just inside `area`, as four bars.
+void fill_frame(Canvas& canvas, Rect area, double thickness, Color color) {
+  canvas.fill_rect({area.x, area.y, area.w, thickness}, color);
+  canvas.fill_rect({area.x, area.y + area.h - thickness, area.w, thickness}, color);
+  canvas.fill_rect({area.x, area.y + thickness, thickness, area.h - 2 * thickness}, color);
+  canvas.fill_rect({area.x + area.w - thickness, area.y + thickness, thickness,
+                    area.h - 2 * thickness},
+                   color);
+}
+
+Rect grown(Rect area, double by) { return {area.x - by, area.y - by, area.w + 2 * by, area.h + 2 * by}; }
+
+// The four corners of a frame around `area`: two bars each, `arm` long and `thickness` thick.
+void fill_corners(Canvas& canvas, Rect area, double arm, double thickness, Color color) {
+  const double right = area.x + area.w;
+  const double bottom = area.y + area.h;
+  for (const double x : {area.x, right - arm}) {
+    canvas.fill_rect({x, area.y, arm, thickness}, color);
+    canvas.fill_rect({x, bottom - thickness, arm, thickness}, color);
+  }
+  for (const double y : {area.y + thickness, bottom - arm}) {
+    const double h = arm - thickness;
+    canvas.fill_rect({area.x, y, thickness, h}, color);
+    canvas.fill_rect({right - thickness, y, thickness, h}, color);
+  }
+}
+
+void draw_focus_ring(Canvas& canvas, Rect button, Color shade) {
+  const Color opacity{1, 1, 1, shade.a};
+  const Rect line = grown(button, RING_GAP + RING_LINE);
+  // The glow in three bands, fainter outward.
+  for (int band = 3; band >= 1; --band) {
+    const double reach = RING_GLOW * band / 3;
+    fill_frame(canvas, grown(line, reach), reach, RING_GLOW_GOLD * opacity);
+  }
+  fill_frame(canvas, grown(line, RING_SHADE), RING_SHADE, RING_DARK * opacity);
+  fill_frame(canvas, line, RING_LINE, RING_LINE_GOLD * shade);
+  const Rect corners = grown(button, RING_GAP + RING_CORNER);
+  const double arm = std::min(RING_CORNER_ARM, std::min(corners.w, corners.h) / 2);
+  fill_corners(canvas, grown(corners, RING_SHADE), arm + RING_SHADE, RING_CORNER + 2 * RING_SHADE,
+               RING_DARK * opacity);
+  fill_corners(canvas, corners, arm, RING_CORNER, RING_GOLD * shade);
+}
 }  // namespace
 
 Button::Button(std::string_view name, std::shared_ptr<const ButtonLooks> button_looks,
@@ -69,11 +129,12 @@ void Button::draw(Canvas& canvas, const Transform& global, Color tint) const {
 }
 
 void Button::draw_over_children(Canvas& canvas, const Transform& global, Color tint) const {
+  const Color shade = child_tint(tint);  // dimmed with a disabled button
+  if (focus_ring) draw_focus_ring(canvas, global.apply(Rect{0, 0, size.x, size.y}), shade);
   if (key_caption.empty()) return;
   const Vec2 corner = global.apply(Vec2{0, 0});
   const double width = 2 * KEY_PADDING + KEY_LETTER * static_cast<double>(key_caption.size());
   const Rect plaque{corner.x + KEY_INSET, corner.y + KEY_INSET, width, KEY_HEIGHT};
-  const Color shade = child_tint(tint);  // dimmed with a disabled button
   const Color opacity{1, 1, 1, shade.a};
   canvas.fill_rect(plaque, KEY_RIM_GOLD * opacity);
   canvas.fill_rect({plaque.x + KEY_RIM, plaque.y + KEY_RIM, plaque.w - 2 * KEY_RIM,

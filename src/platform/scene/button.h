@@ -38,6 +38,8 @@ class Button : public Element {
   bool has_details = false;
   // The key that presses it, shown in a corner while the keyboard is in use; empty for none.
   std::string key_caption;
+  // The keyboard and controller focus is on it: a gold ring is drawn around it.
+  bool focus_ring = false;
   Notice pressed;
 
   bool hovered() const { return hovered_; }
@@ -55,7 +57,7 @@ class Button : public Element {
 
  protected:
   void draw(Canvas& canvas, const Transform& global, Color tint) const override;
-  // The key caption, over whatever the button carries.
+  // The focus ring and the key caption, over whatever the button carries.
   void draw_over_children(Canvas& canvas, const Transform& global, Color tint) const override;
   Color child_tint(Color own) const override;
 
@@ -63,6 +65,17 @@ class Button : public Element {
   const std::string& current_look() const;
   bool hovered_ = false;
   bool held_ = false;
+};
+
+// A button that stands for a setting that is on or off. Its VALUE property is 1 while on and
+// 0 while off; it only shows the setting, which its owner keeps.
+class ToggleButton final : public Button {
+ public:
+  using Button::Button;
+  bool on = false;
+
+  double value_property() const override { return on ? 1.0 : 0.0; }
+  void set_value_property(double value) override { on = value != 0.0; }
 };
 
 }  // namespace murk

@@ -26,54 +26,20 @@ struct Element::Walk {
 };
 
 Element::Element(std::string_view name) : name_(name) {}
-Element::~Element() {
-  // First to last, one at a time: left to the pointers that own them, the children of a long
-  // row would be unwound as deeply as the row is long.
-  while (first_child_) first_child_ = std::move(first_child_->next_sibling_);
-}
+Element::~Element() = default;
 
 void Element::adopt(std::unique_ptr<Element> child) {
   child->parent_ = this;
   const int movers = child->movers_;
   const int pointer_targets = child->pointer_targets_;
-  Element& added = *child;
-  if (last_child_) {
-    if (added.z_ < last_child_->z_) children_in_z_order_ = false;
-    last_child_->next_sibling_ = std::move(child);
-  } else {
-    first_child_ = std::move(child);
-  }
-  last_child_ = &added;
+  if (!children_.empty() && child->z_ < children_.back()->z_) children_in_z_order_ = false;
+  children_.push_back(std::move(child));
   if (movers > 0) add_movers(movers);
-  if (pointer_targets > 0) {
-    append_pointer_child(added);
-    add_pointer_targets(pointer_targets);
-  }
+  if (pointer_targets > 0) add_pointer_targets(pointer_targets);
 }
 
 void Element::add_pointer_targets(int count) {
-  for (Element* e = this; e; e = e->parent_) {
-    const bool first = e->pointer_targets_ == 0;
-    e->pointer_targets_ += count;
-    if (first && e->parent_) e->parent_->list_pointer_children();
-  }
-}
-
-void Element::append_pointer_child(Element& child) {
-  child.next_pointer_sibling_ = nullptr;
-  if (last_pointer_child_) {
-    last_pointer_child_->next_pointer_sibling_ = &child;
-  } else {
-    first_pointer_child_ = &child;
-  }
-  last_pointer_child_ = &child;
-}
-
-void Element::list_pointer_children() {
-  first_pointer_child_ = last_pointer_child_ = nullptr;
-  for (const auto& child : children()) {
-    if (child->holds_pointer_targets()) append_pointer_child(*child);
-  }
+  for (Element* e = this; e; e = e->parent_) e->pointer_targets_ += count;
 }
 
 Element::ModalFlag& Element::ModalFlag::operator=(bool on) {
@@ -331,7 +297,7 @@ void Element::check_children_z_order() {
 }
 
 int Element::lowest_child_z() const {
-  int lowest = first_child_->z_;
+  int lowest = children_.front()->z_;
   for (const auto& child : children()) lowest = std::min(lowest, child->z_);
   return lowest;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,31 +49,7 @@ class Element {
   const std::string& name() const { return name_; }
   Element* parent() const { return parent_; }
   // The children in the order they were added, as the pointers that own them.
-  class Children {
-   public:
-    class Iterator {
-     public:
-      explicit Iterator(const std::unique_ptr<Element>& owner) : owner_(&owner) {}
-      const std::unique_ptr<Element>& operator*() const { return *owner_; }
-      const std::unique_ptr<Element>* operator->() const { return owner_; }
-      Iterator& operator++() {
-        owner_ = &(*owner_)->next_sibling_;
-        return *this;
-      }
-      bool operator==(std::default_sentinel_t) const { return !*owner_; }
-
-     private:
-      const std::unique_ptr<Element>* owner_;
-    };
-    explicit Children(const std::unique_ptr<Element>& first) : first_(first) {}
-    Iterator begin() const { return Iterator(first_); }
-    std::default_sentinel_t end() const { return {}; }
-    bool empty() const { return !first_; }
-
-   private:
-    const std::unique_ptr<Element>& first_;
-  };
-  Children children() const { return Children(first_child_); }
+  const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
   bool pass_through = false;
   // Set like a flag: whether an element is a modal layer. Setting it tells the element's
   // ancestors, so that the search for what a pointer can meet passes by every subtree that
@@ -98,7 +73,6 @@ class Element {
   // Whether this subtree, itself included, holds a button or an element that has been a modal
   // layer: what a pointer can meet lies only in such subtrees.
   bool holds_pointer_targets() const { return pointer_targets_ > 0; }
-  bool has_pointer_children() const { return first_pointer_child_ != nullptr; }
 
   bool shown = true;
   Vec2 position;
@@ -153,7 +127,7 @@ class Element {
   void draw_tree(Canvas& canvas, const Transform& parent, Color tint) const;
   // Calls `visit` with each child in drawing order: in z order, and in the order they were
   // added within one z. Children that do not stand in it already are visited one z at a
-  // time, lowest first, without building a list; the visit must leave their z alone.
+  // time, lowest first, with no allocation; the visit must leave their z alone.
   template <class Visit>
   void each_child_in_drawing_order(Visit visit) const {
     if (children_in_z_order()) {
@@ -184,12 +158,6 @@ class Element {
   // hold nothing of it, and the search for what a pointer meets need not look at them.
   template <class Visit>
   void each_pointer_child_in_drawing_order(Visit visit) {
-    if (children_in_z_order()) {
-      for (Element* child = first_pointer_child_; child; child = child->next_pointer_sibling_) {
-        visit(*child);
-      }
-      return;
-    }
     each_child_in_drawing_order([&visit](Element& child) {
       if (child.holds_pointer_targets()) visit(child);
     });
@@ -239,8 +207,6 @@ class Element {
   // A named animation that starts to play puts its element into the walk.
   friend class ClipPlayer;
   void add_movers(int count);
-  void append_pointer_child(Element& child);
-  void list_pointer_children();
   bool children_in_z_order() const { return children_in_z_order_; }
   void check_children_z_order();
   int lowest_child_z() const;
@@ -259,11 +225,7 @@ class Element {
 
   std::string name_;
   Element* parent_ = nullptr;
-  // The children in the order they were added: the first is owned here and each of the
-  // others by the one before it, so that adding a child grows no list.
-  std::unique_ptr<Element> first_child_;
-  Element* last_child_ = nullptr;
-  std::unique_ptr<Element> next_sibling_;
+  std::vector<std::unique_ptr<Element>> children_;
   std::unique_ptr<ClipPlayer> clips_;
   bool moves_by_itself_ = false;
   bool resting_ = false;
@@ -281,12 +243,6 @@ class Element {
   // animations: listing them skips a subtree without any.
   int movers_ = 0;
   int pointer_targets_ = 0;  // buttons and modal layers of this subtree, itself included
-  // The children that hold some, as they were added: a list threaded through the children
-  // themselves, so that building a screen grows no list of them in every element that holds
-  // a button.
-  Element* first_pointer_child_ = nullptr;
-  Element* last_pointer_child_ = nullptr;
-  Element* next_pointer_sibling_ = nullptr;
   mutable std::unique_ptr<Walk> walk_;
 };
 

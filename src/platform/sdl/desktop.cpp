@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -56,6 +58,11 @@ void set_icon(SDL_Window* window, const std::string& root) {
 }  // namespace
 
 int run_desktop(const ScreenHost::Builder& build, const DesktopOptions& options) {
+  const std::string root = options.asset_root.empty() ? asset_root() : options.asset_root;
+  // Starting the sound device takes a good part of what the window takes; it starts beside it
+  // rather than before the first frame.
+  std::future<std::unique_ptr<OpenAlAudio>> starting_audio =
+      std::async(std::launch::async, [&root] { return std::make_unique<OpenAlAudio>(root); });
   DesktopWindow window;
   if (!window.is_open()) {
     std::fprintf(stderr,
@@ -68,13 +75,12 @@ int run_desktop(const ScreenHost::Builder& build, const DesktopOptions& options)
   const bool in_parts = window.present_blank();
   meter.blank_presented(window.renderer_name());
 
-  const std::string root = options.asset_root.empty() ? asset_root() : options.asset_root;
   set_icon(window.window(), root);
   SdlCanvas canvas(window.renderer(), root);
-  OpenAlAudio audio(root);
+  const std::unique_ptr<OpenAlAudio> audio = starting_audio.get();
   ClockSeededRandom random;
   // Declared after the audio: the screen's voices go before the audio does.
-  ScreenHost host(audio, random, build);
+  ScreenHost host(*audio, random, build);
   host.settings().connect_window([&window](bool on) { window.set_fullscreen(on); });
   FrameLoop loop(window, canvas, host, meter, in_parts, options.fixed_step, options.before_frame);
   for (int tick = 0; options.frame_limit == 0 || tick < options.frame_limit; ++tick) {

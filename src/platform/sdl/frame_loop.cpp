@@ -51,6 +51,8 @@ bool FrameLoop::tick() {
   const double step =
       fixed_step_ > 0.0 ? fixed_step_ : std::min(seconds_since(last_frame_), LONGEST_STEP);
   last_frame_ = SDL_GetPerformanceCounter();
+  pads_.advance(step, pad_presses_);
+  press_pads();
   if (before_frame_) before_frame_(host_);
   host_.frame(step);
   if (host_.quit_requested()) return false;
@@ -96,6 +98,9 @@ bool FrameLoop::handle(const SDL_Event& event) {
     default: break;
   }
   if (const auto key = key_name(event)) host_.key(*key);
+  pads_.handle(event, pad_presses_);
+  press_pads();
+  if (event.type == SDL_CONTROLLERDEVICEREMOVED && pads_.connected() == 0) host_.controllers_gone();
   if (const auto pointer = pointer_.translate(event)) {
     switch (pointer->action) {
       case PointerAction::MOVE: host_.pointer_move(pointer->at); break;
@@ -109,6 +114,11 @@ bool FrameLoop::handle(const SDL_Event& event) {
     }
   }
   return true;
+}
+
+void FrameLoop::press_pads() {
+  for (const PadPress& press : pad_presses_) host_.pad(press.name, press.family);
+  pad_presses_.clear();
 }
 
 void FrameLoop::handle_window(const SDL_WindowEvent& event) {

@@ -1,15 +1,18 @@
 // The desktop's frame loop, one tick at a time.
-// Implements: the events of a tick (keys, pointer, quit, the window events that spoil its
+// Implements: the events of a tick (keys, game controllers, pointer, quit, the window events
+// that spoil its
 // picture or hide it), the game's frame at the real time step, drawing and presenting only a picture
 // that changed, and the wait for the next tick with the events that arrive meanwhile.
 #pragma once
 #include <SDL.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/screen_host.h"
 #include "platform/sdl/frame_meter.h"
 #include "platform/sdl/frame_painter.h"
+#include "platform/sdl/pad_events.h"
 #include "platform/sdl/pointer_events.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/tick_period.h"
@@ -46,6 +49,8 @@ class FrameLoop {
  private:
   bool handle(const SDL_Event& event);
   void handle_window(const SDL_WindowEvent& event);
+  // Hands the controllers' presses gathered in `pad_presses_` to the host.
+  void press_pads();
   double seconds_since(Uint64 counter) const;
 
   DesktopWindow& window_;
@@ -56,6 +61,8 @@ class FrameLoop {
   Staging before_frame_;
   FramePainter painter_;
   PointerEvents pointer_;
+  PadEvents pads_;
+  std::vector<PadPress> pad_presses_;
   TickPeriod period_;
   bool vsync_;
   bool hidden_ = false;  // minimised or hidden: nothing to draw on

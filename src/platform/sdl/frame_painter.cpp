@@ -32,7 +32,6 @@ FramePainter::FramePainter(SDL_Renderer* renderer, SdlCanvas& canvas, bool in_pa
 bool FramePainter::paint(const ScreenHost& host) {
   recording_.clear();
   host.draw(recording_);
-  canvas_.load_pictures(recording_);
   if (!in_parts_) {
     if (!spoilt_ && recording_ == painted_) return false;
     clear_to_background(renderer_);

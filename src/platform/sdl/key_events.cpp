@@ -14,11 +14,17 @@ SDL_Keycode main_key(SDL_Keycode key) {
   return key;
 }
 
+// A held arrow key moves the focus on, as a held d-pad does.
+bool repeats(SDL_Keycode key) {
+  return key == SDLK_UP || key == SDLK_DOWN || key == SDLK_LEFT || key == SDLK_RIGHT;
+}
+
 }  // namespace
 
 std::optional<std::string> key_name(const SDL_Event& event) {
-  if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return std::nullopt;
+  if (event.type != SDL_KEYDOWN) return std::nullopt;
   const SDL_Keycode key = main_key(event.key.keysym.sym);
+  if (event.key.repeat != 0 && !repeats(key)) return std::nullopt;
   if (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0) {
     return std::string(ScreenHost::FULLSCREEN_KEY);
   }

@@ -1,7 +1,7 @@
 // The keyboard of the desktop: SDL's key presses as the key names the screen host takes.
 // Implements: a pressed key by its SDL key name ("1", "Return", "Space", "Escape", "F11"),
 // the keypad's digits and Enter as the main ones, Alt+Enter as the fullscreen key, and no
-// name for the repeats of a held key.
+// name for the repeats of a held key but an arrow key's, which moves the focus on.
 #pragma once
 #include <SDL.h>
 

@@ -79,14 +79,19 @@ class OpenAlVoice final : public Voice {
     position_ = 0.0;
     if (source_) stream_ = audio_.stream(path, source_);
     if (stream_) return;
-    sound_ = &audio_.sound(path);
+    path_ = path;
+    sound_ = &audio_.checked_sound(path);
     if (!source_) return;
-    alSourcei(source_, AL_BUFFER, static_cast<ALint>(sound_->buffer));
+    bind_buffer();
     alSourcei(source_, AL_LOOPING, looping_ ? AL_TRUE : AL_FALSE);
   }
 
   void play(double from_seconds) override {
     position_ = from_seconds;
+    if (source_ && sound_) {
+      if (sound_->checked_only) sound_ = &audio_.sound(path_);
+      if (bound_ != sound_->buffer) bind_buffer();
+    }
     started_ = audible();
     if (stream_) {
       stream_->play_from(frame_at(from_seconds), looping_);
@@ -171,7 +176,14 @@ class OpenAlVoice final : public Voice {
   }
 
  private:
-  bool audible() const { return stream_ || (source_ != 0 && sound_ && sound_->buffer != 0); }
+  void bind_buffer() {
+    bound_ = sound_->buffer;
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(bound_));
+  }
+  // A sound checked but not decoded yet plays once it is.
+  bool audible() const {
+    return stream_ || (source_ != 0 && sound_ && (sound_->buffer != 0 || sound_->checked_only));
+  }
   long long frames() const { return stream_ ? stream_->frames() : sound_->frames; }
   double rate() const { return static_cast<double>(stream_ ? stream_->rate() : sound_->rate); }
 
@@ -188,6 +200,8 @@ class OpenAlVoice final : public Voice {
   ALuint source_;
   float volume_ = 1.0f;
   const OpenAlAudio::Sound* sound_ = nullptr;
+  std::string path_;  // of the short sound loaded, to decode it when it first plays
+  ALuint bound_ = 0;  // the buffer set on the source
   std::unique_ptr<SoundStream> stream_;
   double position_ = 0.0;  // where it stands while no sound plays
   bool started_ = false;   // played and not stopped since: a stopped source then has ended
@@ -264,21 +278,33 @@ void OpenAlAudio::collect() {
 }
 
 const OpenAlAudio::Sound& OpenAlAudio::sound(std::string_view path) {
-  if (const auto found = sounds_.find(path); found != sounds_.end()) return found->second;
+  const auto found = sounds_.find(path);
+  if (found != sounds_.end() && !found->second.checked_only) return found->second;
   if (silent()) return sounds_.emplace(path, Sound{}).first->second;
   auto file = std::make_unique<VorbisFile>();
   const std::string error = file->open(joined_text({asset_root_, path}));
   return keep_whole(path, *file, error);
 }
 
+const OpenAlAudio::Sound& OpenAlAudio::checked_sound(std::string_view path) {
+  const auto found = sounds_.find(path);
+  return found != sounds_.end() ? found->second : sound(path);
+}
+
 std::unique_ptr<SoundStream> OpenAlAudio::stream(std::string_view path, ALuint source) {
   if (silent() || sounds_.find(path) != sounds_.end()) return nullptr;
   auto file = std::make_unique<VorbisFile>();
   const std::string error = file->open(joined_text({asset_root_, path}));
-  if (!error.empty() ||
-      static_cast<double>(file->frames()) <=
-          STREAMED_LONGER_THAN_SECONDS * static_cast<double>(file->rate())) {
+  if (!error.empty()) {
     keep_whole(path, *file, error);
+    return nullptr;
+  }
+  if (static_cast<double>(file->frames()) <=
+      STREAMED_LONGER_THAN_SECONDS * static_cast<double>(file->rate())) {
+    // Checked now, so that a broken file is named as the screen is built, but decoded only
+    // once it first plays: many voices wait for a moment that may not come.
+    sounds_.emplace(path, Sound{0, static_cast<ALint>(file->rate()),
+                                static_cast<ALint>(file->frames()), true});
     return nullptr;
   }
   return std::make_unique<SoundStream>(std::string(path), std::move(file), source);
@@ -286,7 +312,10 @@ std::unique_ptr<SoundStream> OpenAlAudio::stream(std::string_view path, ALuint s
 
 const OpenAlAudio::Sound& OpenAlAudio::keep_whole(std::string_view path, VorbisFile& file,
                                                   std::string error) {
-  Sound& loaded = sounds_.emplace(path, Sound{}).first->second;
+  auto found = sounds_.find(path);
+  if (found == sounds_.end()) found = sounds_.emplace(path, Sound{}).first;
+  Sound& loaded = found->second;
+  loaded = Sound{};
   Decoded decoded;
   if (error.empty()) error = decode(file, decoded);
   if (error.empty()) {

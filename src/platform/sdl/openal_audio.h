@@ -55,6 +55,7 @@ class OpenAlAudio final : public Audio {
     ALuint buffer = 0;
     ALint rate = 0;
     ALint frames = 0;
+    bool checked_only = false;  // its file opens well; it is decoded when it first plays
   };
   // Sounds are found by a view of their path, so that a one-shot played again makes no string.
   struct PathHash {
@@ -65,8 +66,10 @@ class OpenAlAudio final : public Audio {
   };
   // The short sound at `path`, decoded whole the first time it is asked for.
   const Sound& sound(std::string_view path);
-  // The long sound at `path` streamed on `source`; null for a short one or one that cannot
-  // be played, which `sound` then gives.
+  // The same, or only checked when that is what was done with it so far.
+  const Sound& checked_sound(std::string_view path);
+  // The long sound at `path` streamed on `source`; null for a short one, which it checks, or
+  // one that cannot be played, which `checked_sound` then gives.
   std::unique_ptr<SoundStream> stream(std::string_view path, ALuint source);
   // Decodes `file`, opened from `path` with `error`, and keeps it as the sound of `path`.
   const Sound& keep_whole(std::string_view path, VorbisFile& file, std::string error);

@@ -7,9 +7,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
-#ifndef __EMSCRIPTEN__
-#include <thread>
-#endif
 
 #include "platform/sdl/asset_log.h"
 #include "platform/sdl/picture_size.h"
@@ -416,73 +413,28 @@ void SdlCanvas::apply_clip() {
   SDL_RenderSetClipRect(renderer_, &whole);
 }
 
-SdlCanvas::Decoded SdlCanvas::decode(const std::string& path) const {
-  Decoded decoded;
-  const std::string file = asset_root_ + path;
-  decoded.error = unreadable_file(file);
-  if (!decoded.error.empty() && still_arriving_ && still_arriving_(path)) {
-    decoded.arriving = true;
-    return decoded;
-  }
-  if (decoded.error.empty()) decoded.error = oversized_picture(file);
-  if (decoded.error.empty()) decoded.surface = IMG_Load(file.c_str());
-  if (decoded.surface) {
-    decoded.visible = visible_part(decoded.surface);
-  } else if (decoded.error.empty()) {
-    decoded.error = IMG_GetError();
-  }
-  return decoded;
-}
-
-const SdlCanvas::Picture& SdlCanvas::keep(const std::string& path, Decoded decoded) {
-  if (decoded.arriving) return not_yet_;
+const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
+  if (const auto found = pictures_.find(path); found != pictures_.end()) return found->second;
   Picture loaded;
-  SDL_Surface* surface = decoded.surface;
+  const std::string file = asset_root_ + path;
+  std::string unreadable = unreadable_file(file);
+  if (!unreadable.empty() && still_arriving_ && still_arriving_(path)) return not_yet_;
+  if (unreadable.empty()) unreadable = oversized_picture(file);
+  SDL_Surface* surface = unreadable.empty() ? IMG_Load(file.c_str()) : nullptr;
   if (SDL_Texture* texture = surface ? texture_of(renderer_, surface) : nullptr) {
     Uint32 format = 0;
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, &format, nullptr, &w, &h);
     loaded = {texture, {static_cast<double>(w), static_cast<double>(h)}, false,
-              !SDL_ISPIXELFORMAT_ALPHA(format), decoded.visible};
+              !SDL_ISPIXELFORMAT_ALPHA(format), visible_part(surface)};
   } else {
-    report_load_failure(path, surface ? SDL_GetError() : decoded.error);
+    report_load_failure(path, unreadable.empty() ? IMG_GetError() : unreadable);
     loaded = {placeholder(), {PLACEHOLDER_CELLS, PLACEHOLDER_CELLS}, true, false,
               {0.0, 0.0, PLACEHOLDER_CELLS, PLACEHOLDER_CELLS}};
   }
   if (surface) SDL_FreeSurface(surface);
   return pictures_.emplace(path, loaded).first->second;
-}
-
-const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
-  if (const auto found = pictures_.find(path); found != pictures_.end()) return found->second;
-  return keep(path, decode(path));
-}
-
-void SdlCanvas::load_pictures(const RecordingCanvas& frame) {
-  std::vector<const std::string*> missing;
-  for (const RecordingCanvas::Call& call : frame.calls()) {
-    if (call.kind != RecordingCanvas::Kind::IMAGE || pictures_.count(call.words) > 0) continue;
-    if (std::none_of(missing.begin(), missing.end(),
-                     [&call](const std::string* path) { return *path == call.words; })) {
-      missing.push_back(&call.words);
-    }
-  }
-  if (missing.size() < 2) return;
-  // Decoding is most of a picture's load and needs nothing of the renderer: each is decoded
-  // on a thread of its own, and only the textures are made here, in turn.
-  std::vector<Decoded> decoded(missing.size());
-#ifdef __EMSCRIPTEN__
-  for (std::size_t i = 0; i < missing.size(); ++i) decoded[i] = decode(*missing[i]);
-#else
-  std::vector<std::thread> decoders;
-  decoders.reserve(missing.size());
-  for (std::size_t i = 0; i < missing.size(); ++i) {
-    decoders.emplace_back([this, &decoded, &missing, i] { decoded[i] = decode(*missing[i]); });
-  }
-  for (std::thread& decoder : decoders) decoder.join();
-#endif
-  for (std::size_t i = 0; i < missing.size(); ++i) keep(*missing[i], std::move(decoded[i]));
 }
 
 SDL_Texture* SdlCanvas::placeholder() {

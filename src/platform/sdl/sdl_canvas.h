@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "platform/drawing/canvas.h"
-#include "platform/drawing/recording_canvas.h"
 
 namespace murk {
 
@@ -70,10 +69,6 @@ class SdlCanvas final : public Canvas {
   // there, as an opaque picture does unless it is faded or sliced.
   bool draws_opaque(const std::string& path, Color tint, NineSlice slice);
 
-  // Loads the pictures that `frame` draws and that are not loaded yet, all at once: a frame
-  // that first shows several of them waits for the slowest to decode, not for each in turn.
-  void load_pictures(const RecordingCanvas& frame);
-
   // Forgets every texture (after the renderer lost them with its device); pictures and text
   // are made again as they are drawn.
   void drop_textures();
@@ -108,18 +103,7 @@ class SdlCanvas final : public Canvas {
     bool read = false;
   };
 
-  // A picture as it comes from its file, with its visible part, or why it cannot be had.
-  struct Decoded {
-    SDL_Surface* surface = nullptr;
-    Rect visible;
-    std::string error;
-    bool arriving = false;  // missing, but still on its way: nothing is kept yet
-  };
   const Picture& picture(const std::string& path);
-  // Decodes the picture at `path`; this may run on any thread.
-  Decoded decode(const std::string& path) const;
-  // Makes the texture of `decoded`, or the placeholder, frees its surface and keeps it.
-  const Picture& keep(const std::string& path, Decoded decoded);
   SDL_Texture* placeholder();
   FontFile& font_file(bool bold);
   TTF_Font* open_face(bool bold, int pixel_size);

@@ -88,6 +88,8 @@ bool DesktopWindow::open() {
   // No SDL_INIT_AUDIO: every sound goes through OpenAL, and SDL's audio would start a sound
   // server's client that writes its own files and shared memory.
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  // Without controller support the game is played as ever with the keyboard and the pointer.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   // Without a display SDL 2.26 falls back to its offscreen driver, where the game would run
   // unseen. Only a driver that was asked for by name may be one without a screen.
   if (std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 &&

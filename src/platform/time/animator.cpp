@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 #include "platform/time/clock.h"
@@ -63,6 +65,12 @@ Step Step::group(Kind kind, std::size_t tracks) {
   Step step(kind, 0.0);
   step.tracks_.reserve(tracks);
   return step;
+}
+
+void Step::Nodes::too_many_steps() {
+  std::fprintf(stderr, "murkholm: an animation holds at most %zu steps, its groups included; "
+                       "start a longer one as several\n", MOST_STEPS);
+  std::abort();
 }
 
 Step::Step(Kind kind, double duration) {

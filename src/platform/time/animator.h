@@ -22,8 +22,9 @@ namespace murk {
 // moves its property from the value it has when the step begins to a fixed target.
 class Step {
  public:
-  // An animation holds at most this many steps, its groups included. They live in place,
-  // so that building and starting an animation allocates nothing.
+  // An animation holds at most this many steps, its groups included; a longer one ends the
+  // game with a message, in every build. They live in place, so that building and starting
+  // an animation allocates nothing.
   static constexpr std::size_t MOST_STEPS = 12;
 
   static Step to(Element& element, Property property, double target, double duration,
@@ -99,13 +100,12 @@ class Step {
       return *this;
     }
     void push_back(const Node& node) {
-      assert(count_ < MOST_STEPS && "an animation this long is better started as several");
+      make_room(1);
       slots_[count_++] = node;
     }
     // Appends the nodes of `other` from its `from`th on.
     void append(const Nodes& other, std::size_t from) {
-      assert(count_ + other.count_ - from <= MOST_STEPS &&
-             "an animation this long is better started as several");
+      make_room(other.count_ - from);
       for (std::size_t i = from; i < other.count_; ++i) slots_[count_++] = other.slots_[i];
     }
     std::size_t size() const { return count_; }
@@ -115,6 +115,13 @@ class Step {
     const Node& operator[](std::size_t index) const { return slots_[index]; }
 
    private:
+    // Checked in every build: past the last slot, a node would be written over whatever
+    // follows the step.
+    void make_room(std::size_t more) const {
+      if (count_ + more > MOST_STEPS) [[unlikely]] too_many_steps();
+    }
+    [[noreturn]] static void too_many_steps();
+
     std::size_t count_ = 0;
     std::array<Node, MOST_STEPS> slots_;
   };

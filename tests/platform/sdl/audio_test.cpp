@@ -267,6 +267,28 @@ TEST_F(AudioTest, LongSoundStreamsFromItsFile) {
   EXPECT_NEAR(voice->position(), after_the_gap + 0.5, 1.0 / RATE) << "a stopped voice stays put";
 }
 
+// A short sound is decoded when it first plays, and every voice that loaded it before plays
+// that one buffer.
+TEST_F(AudioTest, VoicesOfAShortSoundPlayItOnceItIsDecoded) {
+  write_tone(root_ / "assets/audio/short.ogg", 0.5);
+  OpenAlAudio& audio = loopback_audio();
+  const auto first = audio.open_voice();
+  const auto second = audio.open_voice();
+  for (const auto* voice : {&first, &second}) (*voice)->load("assets/audio/short.ogg");
+  EXPECT_DOUBLE_EQ(second->position(), 0.0);
+  first->play(0.1);
+  render(0.1);
+  second->play(0.25);
+  EXPECT_TRUE(first->playing());
+  EXPECT_TRUE(second->playing());
+  render(0.1);
+  EXPECT_DOUBLE_EQ(first->position(), 0.3);
+  EXPECT_DOUBLE_EQ(second->position(), 0.35);
+  audio.play_one_shot("assets/audio/short.ogg");
+  audio.collect();
+  EXPECT_EQ(audio.one_shots_playing(), 1u);
+}
+
 TEST_F(AudioTest, PitchChangesWhileTheVoicePlays) {
   write_tone(root_ / "assets/audio/rising.ogg", 3.0);
   OpenAlAudio& audio = loopback_audio();

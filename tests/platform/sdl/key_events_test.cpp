@@ -1,5 +1,5 @@
-// The desktop keyboard: fresh presses by SDL key name, the keypad as the main keys, and
-// Alt+Enter as the fullscreen key.
+// The desktop keyboard: fresh presses by SDL key name (and the repeats of a held arrow), the
+// keypad as the main keys, and Alt+Enter as the fullscreen key.
 #include "platform/sdl/key_events.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +39,9 @@ TEST(KeyEventsTest, PressesAreNamedAsTheScreenHostTakesThem) {
       {"Alt+Enter on the keypad", key(SDLK_KP_ENTER, KMOD_RALT), "F11"},
       {"Shift+Enter is still Enter", key(SDLK_RETURN, KMOD_LSHIFT), "Return"},
       {"a held key repeats nothing", key(SDLK_RETURN, KMOD_NONE, SDL_KEYDOWN, 1), std::nullopt},
+      {"an arrow", key(SDLK_LEFT), "Left"},
+      {"a held arrow repeats, to move the focus on", key(SDLK_DOWN, KMOD_NONE, SDL_KEYDOWN, 1),
+       "Down"},
       {"a release is no press", key(SDLK_1, KMOD_NONE, SDL_KEYUP), std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(key_name(c.event), c.expected) << c.name;

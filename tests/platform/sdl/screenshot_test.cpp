@@ -222,5 +222,24 @@ TEST_F(Screenshot, Fight) {
                 "advance 2.5\n");
 }
 
+// The focus ring on the second offer, moved there by a controller's d-pad, which hints A on
+// it and Start on the menu button.
+TEST_F(Screenshot, FocusRingOnTheOffers) {
+  expect_screen("focus-offers", "advance 3.5\npad dpright\nframe 0\n");
+}
+
+// The focus ring in the same fight, on the first skill, with the figures of the skill it
+// focuses, as the arrow keys leave it: Enter hinted on the focused button.
+TEST_F(Screenshot, FocusRingInAFight) {
+  expect_screen("focus-fight",
+                "draw 100 100 100 100 100 1  100 100 100 100 100 1  100 100 100 100 100 1\n"
+                "advance 3.5\n"
+                "press RoomChoice/Room1\n"
+                "drawf 12.5\n"
+                "advance 2.5\n"
+                "key Down\n"
+                "frame 0\n");
+}
+
 }  // namespace
 }  // namespace murk
