@@ -227,6 +227,10 @@ function hidingAndCounting() {
     window.animationFrames += 1;
     callback(time);
   });
+}
+
+// Keeps every sound context that the page makes in `window.soundContexts`.
+function recordSoundContexts() {
   window.soundContexts = [];
   const Native = window.AudioContext;
   window.AudioContext = class extends Native {
@@ -243,6 +247,7 @@ async function hiddenTab(browser, url) {
   const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
   const errors = watchErrors(page);
   await page.addInitScript(hidingAndCounting);
+  await page.addInitScript(recordSoundContexts);
   await page.goto(url);
   await firstFrame(page);
   const at = await pagePoint(page, { x: 960, y: 1040 });
@@ -285,7 +290,8 @@ async function failedLaterRegion(browser, url) {
   await page.addInitScript(() => {
     const setTimeoutAsMade = window.setTimeout.bind(window);
     window.setTimeout = (callback, milliseconds, ...rest) =>
-      setTimeoutAsMade(callback, milliseconds >= 1000 ? milliseconds / 1000 : milliseconds, ...rest);
+      setTimeoutAsMade(callback, milliseconds >= 1000 ? milliseconds / 1000 : milliseconds,
+        ...rest);
   });
   const tries = new Map();
   let blocked = true;
@@ -312,7 +318,8 @@ async function failedLaterRegion(browser, url) {
   const triesOfFirst = Math.max(0, ...[...tries.entries()]
     .filter(([name]) => name.includes(forest.names[0])).map(([, count]) => count));
   // The browser's own line for each refused request, and the page's for each pack it gave up.
-  const expected = /^Failed to load resource: net::ERR_INTERNET_DISCONNECTED$|^Murkholm: could not fetch murkholm-forest-/;
+  const expected = new RegExp('^Failed to load resource: net::ERR_INTERNET_DISCONNECTED$' +
+    '|^Murkholm: could not fetch murkholm-forest-');
   const gameFailures = errors.filter((error) => !expected.test(error));
   check(/could not be downloaded: the Decaying Forest\./.test(told) && triesOfFirst === 5 &&
         forest.waiting && forest.others && gameFailures.length === 0,
@@ -375,16 +382,7 @@ async function faultsStopTheGame(browser, url) {
   ];
   for (const [index, [what, inject, cause]] of faults.entries()) {
     const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
-    await page.addInitScript(() => {
-      window.soundContexts = [];
-      const Native = window.AudioContext;
-      window.AudioContext = class extends Native {
-        constructor(options) {
-          super(options);
-          window.soundContexts.push(this);
-        }
-      };
-    });
+    await page.addInitScript(recordSoundContexts);
     await page.goto(url);
     await firstFrame(page);
     // The opening banner ends before the offers can be pressed.
