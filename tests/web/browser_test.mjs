@@ -6,7 +6,10 @@
 //    starts its sound on the first press; in a browser without WebAssembly or without WebGL,
 //    or when the download fails, it says so instead; an error or a rejected promise while the
 //    game runs stops it under a message with a way to reload; a game controller plugged in
-//    while it runs (the page's Gamepad API, played by a stand-in pad) opens and closes the menu.
+//    while it runs (the page's Gamepad API, played by a stand-in pad) opens and closes the menu;
+//    a hidden tab runs no frame and suspends the sound, and both go on when it shows; a later
+//    region that cannot be fetched is tried again, then named on the page, and its Try again
+//    fetches it; the second visit plays offline from the service worker's copy.
 // 2. The test page, the same page with the game's test build (test_page_main.cpp): a seeded
 //    run through the scenario's moments, pressed with a real mouse click and a finger's tap at
 //    the places that the desktop build's run pressed; each screenshot must be close to the
