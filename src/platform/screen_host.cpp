@@ -29,7 +29,12 @@ void ScreenHost::apply_rebuild() {
 }
 
 void ScreenHost::pointer_move(Vec2 at) {
+  Button* before = pointer_.hovered();
   pointer_.move(screen_->root(), at);
+  // The pointer brought onto another button takes over from the focus ring, so that only one
+  // button stands out; the keys' hints stay until a press, as a move alone may be the
+  // window's and not the player's.
+  if (pointer_.hovered() && pointer_.hovered() != before) navigating_ = false;
   screen_->show_details();
 }
 
