@@ -39,6 +39,7 @@ class Driver : public HeadlessGame {
   Outcome seed(const Words& words, std::ostream& out);
   Outcome press(const Words& words, std::ostream& out);
   Outcome key(const Words& words, std::ostream& out);
+  Outcome hover(const Words& words, std::ostream& out);
   Outcome pad(const Words& words, std::ostream& out);
   Outcome focused(const Words& words, std::ostream& out);
   Outcome call(const Words& words, std::ostream& out);

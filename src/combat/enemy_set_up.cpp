@@ -1,7 +1,7 @@
 // The set-up of a fight: the enemy's panel and full HP, the options, and the enemy coming in.
-#include <algorithm>
 #include <string>
 
+#include "core/derived_stats.h"
 #include "core/records.h"
 #include "core/ui_kit.h"
 #include "combat/fight.h"
@@ -18,14 +18,14 @@ Task Fight::set_up() {
   const int kind = Enemy.current;
   player_stats_->init();
   combat_options_->init();
-  // The texts are written over in the room they have: a fight is set up at most levels.
+  // The texts are written in place, reusing their capacity: a fight is set up at most levels.
   write_text(enemy_stats_->enemy_name().text, {EnemyTable::enemy_name[kind]});
   for (int k = 0; k < RoomStage::ENEMY_EFFECTS; ++k) room_stage_->enemy_effect(k).shown = k == kind;
   Enemy.hp_current = EnemyTable::hp_max[kind];
   enemy_stats_->size_hp_bar(EnemyTable::hp_max[kind]);
   write_text(enemy_stats_->attack().text, {EnemyTable::attack[kind]});
   write_text(enemy_stats_->defense().text, {EnemyTable::defense[kind]});
-  write_text(enemy_stats_->damage().text, {std::max(0, EnemyTable::attack[kind] - Player.defense)});
+  write_text(enemy_stats_->damage().text, {enemy_blow_damage(EnemyTable::attack[kind], Player.defense)});
   write_percent(enemy_stats_->hit().text, EnemyTable::hit_chance[kind]);
   write_percent(enemy_stats_->crit().text, EnemyTable::crit_chance[kind]);
   enemy_stats_->show();

@@ -10,11 +10,15 @@ constexpr Rect NAME{660, 112, 600, 48};
 constexpr double HP_BAR_CENTRE = 960;
 constexpr double HP_BAR_Y = 164;
 constexpr double HP_BAR_HEIGHT = 36;
-constexpr Rect COLUMN{1576, 100, 328, 300};
-constexpr double LEFT = 1600;
-constexpr double VALUE_X = 1756;
-constexpr double FIRST_ROW = 124;
+constexpr Rect COLUMN{1576, 100, 328, 336};
+constexpr Rect TITLE{1600, 118, 280, 44};
+constexpr double LEFT = 1604;
+constexpr double VALUE_X = 1748;
+constexpr double FIRST_ROW = 170;
 constexpr double ROW = 44;
+// The flashes rest on their rows just off the panel, over the edge of the stage: they swell
+// toward the fight, away from the figures beside which they are read.
+constexpr double FLASH_X = 1420;
 }  // namespace layout
 
 EnemyStats::EnemyStats() : Element("EnemyStats") {
@@ -32,6 +36,8 @@ EnemyStats::EnemyStats() : Element("EnemyStats") {
                                 .gravity = {0, 300}, .size_start = 18, .size_end = 6,
                                 .fade_in = 0.05, .burst = 20});
   ui::panel(*this, "Panel", layout::COLUMN);
+  ui::label(*this, "Title", "Enemy", layout::TITLE, ui::HEADING * 0.8, Align::CENTER, ui::GOLD,
+            true);
   double y = layout::FIRST_ROW;
   int index = 0;
   for (const char* name : {"Attack", "Defense", "Damage", "Hit", "Crit"}) {
@@ -42,7 +48,7 @@ EnemyStats::EnemyStats() : Element("EnemyStats") {
     y += layout::ROW;
   }
   auto beside = [](const Label& figure) {
-    return Rect{layout::VALUE_X, figure.position.y, 128, 40};
+    return Rect{layout::FLASH_X, figure.position.y, 128, 40};
   };
   hit_label_ = &ui::flash_label(*this, "HitLabel", "Hit!", beside(hit()), ui::BLOOD);
   crit_label_ = &ui::flash_label(*this, "CritLabel", "Crit!", beside(crit()), ui::GOLD);

@@ -16,11 +16,7 @@
 namespace murk {
 
 namespace {
-constexpr double WIND_UP = 0.1;
-constexpr double AFTER_BLOW = 0.2;
 constexpr double PLAYER_DAMAGE_SECONDS = 2.0;
-constexpr double BEFORE_AURA = 1.0;
-constexpr double AFTER_AURA = 0.5;
 }  // namespace
 
 void Fight::enemy_attack() { world_.start(enemy_attack_flow()); }
@@ -36,15 +32,15 @@ Task Fight::enemy_attack_flow() {
   const int attack = EnemyTable::attack[enemy];
   Random& random = services_.random;
   if (random.randi_range(0, 100) <= EnemyTable::hit_chance[enemy]) {
-    int damage = std::max(0, attack - Player.defense);
+    int damage = enemy_blow_damage(attack, Player.defense);
     ProgressBar& hp_bar = player_stats_->hp_bar();
     if (random.randi_range(0, 100) <= EnemyTable::crit_chance[enemy]) {
-      damage = std::max(0, attack * Global.crit_modifier - Player.defense);
+      damage = enemy_critical_damage(attack, Player.defense, Global.crit_modifier);
       if (damage > 0) play_audio(services_.audio, "critical_hit.ogg");
-      hp_bar.clips().play("crit");
+      ui::play_blow_clip(hp_bar, "crit", motion());
       scale_label(enemy_stats_->crit_label(), enemy_crit_label_position);
     } else {
-      hp_bar.clips().play("shake");
+      ui::play_blow_clip(hp_bar, "shake", motion());
     }
     if (damage > 0) {
       play_audio(services_.audio, EnemyTable::attack_audio[enemy]);
@@ -63,7 +59,9 @@ Task Fight::enemy_attack_flow() {
     world_.animator.start(
         Step::to(player_damage, Property::OPACITY, 0.0, PLAYER_DAMAGE_SECONDS, Ease::QUINTIC));
     scale_label(enemy_stats_->hit_label(), enemy_hit_label_position);
+    const int hp_before = Player.hp_current;
     Player.hp_current = std::max(0, saturated(wide(Player.hp_current) - damage));
+    run_.tally.damage_taken = add_hp_lost(run_.tally.damage_taken, hp_before, Player.hp_current);
     ui::show_points(hp_bar, Player.hp_current, Player.hp_max);
     player_stats_->hp_hit_effect().set_emitting(true);
   } else {

@@ -5,6 +5,7 @@
 #include "combat/end_panels.h"
 #include "combat/enemy_stats.h"
 #include "core/player_stats.h"
+#include "core/run_tally.h"
 #include "effects/screen_shake.h"
 #include "platform/scene/label.h"
 #include "platform/time/task.h"
@@ -31,12 +32,21 @@ class Fight {
     Label& alert;
   };
   // What a fight asks of the run around it: the refresh of the main screen after
-  // experience, Regenerator's heal, and the descent after a stalemate.
+  // experience, Regenerator's heal, and the descent after a stalemate; and the run's tally,
+  // to which its blows, kills and death add.
   struct Run {
     std::function<void()> refresh;
     std::function<void(int)> heal;
     std::function<void()> descend;
+    RunTally& tally;
   };
+
+  // The enemy's turn: its wind-up, the pause after its blow, and Deadly Aura's strike a
+  // second later, with its own pause.
+  static constexpr double WIND_UP = 0.1;
+  static constexpr double AFTER_BLOW = 0.2;
+  static constexpr double BEFORE_AURA = 1.0;
+  static constexpr double AFTER_AURA = 0.5;
 
   // Records the resting positions of the flash labels, which must be at rest.
   Fight(Services& services, World& world, Scene scene, Run run);

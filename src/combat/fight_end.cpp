@@ -39,6 +39,11 @@ void Fight::victory() {
   const int enemy = Enemy.current;
   write_text(victory_->loot_xp().text,
              {EnemyTable::enemy_name[enemy], " defeated: ", EnemyTable::xp[enemy], " XP gained!"});
+  run_.tally.enemies_slain += 1;
+  if (EnemyTable::is_boss_level(Global.current_level) &&
+      enemy == EnemyTable::region_boss[Global.current_level / GlobalState::LEVELS_PER_REGION]) {
+    run_.tally.bosses_beaten += 1;
+  }
   gain_xp(EnemyTable::xp[enemy]);
   Enemy.current = EnemyTable::GIANT_RAT;
 }
@@ -55,6 +60,7 @@ Task Fight::death_flow() {
   combat_options_->hide();
   room_stage_->hide();
   fade_in(world_, *death_);
+  death_->show_run_summary(run_.tally);
   write_text(death_->message().text,
              {"Killed by ", EnemyTable::enemy_name[Enemy.current], "...\n...on level ",
               GlobalState::roman_numeral[Global.current_level], "."});

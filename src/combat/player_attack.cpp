@@ -1,5 +1,6 @@
 // The player's blow: stamina and the multi-strike counters, the hit and crit draws, the
 // damage with its feedback, and what follows it.
+#include <algorithm>
 #include <string>
 
 #include "core/derived_stats.h"
@@ -87,16 +88,17 @@ Task Fight::attack_flow(int skill) {
     damage = critical_damage(Player, EnemyTable::defense[enemy], Global.crit_modifier);
     if (damage > 0) play_audio(services_.audio, "critical_hit.ogg");
     room_stage_->crit_indicator().clips().play("show");
-    enemy_stats_->hp_bar().clips().play("crit");
+    ui::play_blow_clip(enemy_stats_->hp_bar(), "crit", motion());
     scale_label(player_stats_->crit_label(), player_crit_label_position);
   } else {
-    enemy_stats_->hp_bar().clips().play("shake");
+    ui::play_blow_clip(enemy_stats_->hp_bar(), "shake", motion());
   }
   play_audio(services_.audio,
              damage > 0 ? WeaponTable::attack_audio[Player.current_weapon] : "no_damage.ogg");
   scale_label(player_stats_->hit_label(), player_hit_label_position);
   show_damage(world_, room_stage_->enemy_sprite(), motion());
   show_damage_number(damage);
+  run_.tally.best_blow = std::max(run_.tally.best_blow, damage);
   strike_enemy(damage);
   if (Enemy.hp_current <= 0) {
     co_await enemy_dies();
@@ -130,6 +132,7 @@ Task Fight::attack_flow(int skill) {
 }
 
 void Fight::strike_enemy(int damage) {
+  run_.tally.damage_dealt = saturated(wide(run_.tally.damage_dealt) + damage);
   Enemy.hp_current = std::max(0, saturated(wide(Enemy.hp_current) - damage));
   ui::show_points(enemy_stats_->hp_bar(), Enemy.hp_current, EnemyTable::hp_max[Enemy.current]);
   enemy_stats_->hp_hit_effect().set_emitting(true);

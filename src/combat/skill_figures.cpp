@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/records.h"
 #include "core/tables.h"
 #include "core/ui_kit.h"
 #include "platform/text/text_parts.h"
@@ -10,7 +11,9 @@
 namespace murk {
 
 namespace layout {
-constexpr Vec2 SIZE{300, 268};
+constexpr Vec2 SIZE{300, 282};
+constexpr double WARNING_HEIGHT = 70;
+constexpr Rect WARNING{26, 256, 248, 64};
 constexpr Rect NAME{26, 20, 248, 40};
 constexpr double FIRST_ROW = 64;
 constexpr double ROW = 37;
@@ -37,7 +40,7 @@ constexpr Line LINES[] = {{"Stamina", "Stamina"},
 
 SkillFigures::SkillFigures() : Element("SkillFigures") {
   size = layout::SIZE;
-  ui::panel(*this, "Panel", {0, 0, layout::SIZE.x, layout::SIZE.y});
+  panel_ = ui::front_panel(*this, "Panel", {0, 0, layout::SIZE.x, layout::SIZE.y});
   name_ = &ui::label(*this, "Name", "", layout::NAME, ui::BODY, Align::LEFT, ui::GOLD, true);
   double y = layout::FIRST_ROW;
   for (std::size_t i = 0; i < values_.size(); ++i, y += layout::ROW) {
@@ -47,6 +50,8 @@ SkillFigures::SkillFigures() : Element("SkillFigures") {
     values_[i] = &ui::label(*this, LINES[i].name, "", {layout::VALUE_X, y, layout::VALUE_W, layout::ROW},
                             ui::BODY * 0.9, Align::RIGHT, ui::BONE, true);
   }
+  warning_ = &ui::label(*this, "Warning", "", layout::WARNING, ui::SMALL, Align::LEFT, ui::BLOOD,
+                       true);
   hide();
 }
 
@@ -57,6 +62,11 @@ void SkillFigures::show_for(const Button& button, int skill, const BlowFigures& 
   values_[CRIT]->text = std::to_string(figures.crit_chance) + "%";
   values_[DAMAGE]->text = std::to_string(figures.damage);
   values_[CRITICAL_DAMAGE]->text = std::to_string(figures.critical_damage);
+  const bool beyond = costs_beyond_stamina(Player, skill);
+  if (beyond) write_stamina_shortfall(warning_->text, skill, Player);
+  warning_->shown = beyond;
+  size.y = layout::SIZE.y + (beyond ? layout::WARNING_HEIGHT : 0.0);
+  panel_.resize(size);
 
   const Rect over = button.global_transform().apply(Rect{0, 0, button.size.x, button.size.y});
   const double x = over.x + (over.w - size.x) / 2;

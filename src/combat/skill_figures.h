@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/derived_stats.h"
+#include "core/ui_kit.h"
 #include "platform/scene/button.h"
 #include "platform/scene/label.h"
 
@@ -9,7 +10,8 @@ namespace murk {
 
 // The figures of a skill's next blow against the current enemy, in a small panel above its
 // button while the player hovers the button or holds a finger on it: the stamina it costs,
-// its hit and crit chances with the skill's bonus, and its ordinary and critical damage.
+// its hit and crit chances with the skill's bonus, and its ordinary and critical damage;
+// under them, for a skill that costs more stamina than the character ever has, a warning.
 // It holds no button, so it never stands in the way of a press.
 class SkillFigures : public Element {
  public:
@@ -22,6 +24,8 @@ class SkillFigures : public Element {
   enum Figure { STAMINA, HIT, CRIT, DAMAGE, CRITICAL_DAMAGE, FIGURES };
   Label* name_ = nullptr;
   std::array<Label*, FIGURES> values_{};
+  Label* warning_ = nullptr;
+  ui::FrontPanel panel_;
 };
 
 }  // namespace murk

@@ -24,8 +24,10 @@ constexpr double BAR_LEFT = 180;
 constexpr double BAR_HEIGHT = 44;
 constexpr double HP_Y = 934;
 constexpr double STAMINA_Y = 996;
-constexpr Rect HIT_FLASH{196, 0, 128, 40};
-constexpr Rect CRIT_FLASH{196, 0, 128, 40};
+// The flashes rest on their rows just off the column, over the edge of the stage: they swell
+// toward the fight, away from the figures beside which they are read.
+constexpr Rect HIT_FLASH{372, 0, 128, 40};
+constexpr Rect CRIT_FLASH{372, 0, 128, 40};
 }  // namespace layout
 
 PlayerStats::PlayerStats() : Element("PlayerStats") {

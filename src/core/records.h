@@ -8,6 +8,7 @@ namespace murk {
 
 struct PlayerRecord {
   enum ATTRIBUTE { STRENGTH, DEXTERITY, VITALITY, ENDURANCE };
+  static constexpr Texts<4> attribute_name{"Strength", "Dexterity", "Vitality", "Endurance"};
   enum INVENTORY_TYPE { WEAPON, ARMOR };
 
   int level = 1;
@@ -54,8 +55,10 @@ struct PlayerRecord {
 
   // The level of a skill by its kind.
   int& skill_level(int skill);
+  int skill_level(int skill) const { return const_cast<PlayerRecord&>(*this).skill_level(skill); }
   // An attribute by its kind.
   int& attribute(int kind);
+  int attribute(int kind) const { return const_cast<PlayerRecord&>(*this).attribute(kind); }
 };
 
 inline PlayerRecord Player;

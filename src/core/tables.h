@@ -51,7 +51,7 @@ struct EnemyTable {
       "death_kraken.ogg",    "death_kraken.ogg"};
 
   // The full picture on the room stage, and the small one on an offer button; the writers
-  // put them over a path in the room it has.
+  // write the path in place, reusing its capacity.
   static void write_image(std::string& path, int kind) {
     write_text(path, {"assets/enemies/", picture_file[kind]});
   }
@@ -91,6 +91,11 @@ struct WeaponTable {
   static constexpr Numbers<COUNT> crit_chance{25, 20, 15, 10, 5, 0};
   static constexpr Texts<COUNT> attack_audio{"dagger.ogg", "sword.ogg",    "sword.ogg",
                                              "sword.ogg",  "claymore.ogg", "zweihander.ogg"};
+  // The picture of each kind, as the chest's cards show it.
+  static constexpr Texts<COUNT> picture{
+      "assets/items/dagger.webp",     "assets/items/shortsword.webp",
+      "assets/items/longsword.webp",  "assets/items/broadsword.webp",
+      "assets/items/claymore.webp",   "assets/items/zweihander.webp"};
 };
 
 struct ArmorTable {
@@ -98,6 +103,11 @@ struct ArmorTable {
   static constexpr int COUNT = 6;
   static constexpr Texts<COUNT> armor_name{"Light Mail",  "Chain Mail", "Scale Mail",
                                            "Light Plate", "Full Plate", "Great Plate"};
+  // The picture of each kind, as the chest's cards show it.
+  static constexpr Texts<COUNT> picture{
+      "assets/items/light-mail.webp",  "assets/items/chain-mail.webp",
+      "assets/items/scale-mail.webp",  "assets/items/light-plate.webp",
+      "assets/items/full-plate.webp",  "assets/items/great-plate.webp"};
 };
 
 struct OreTable {
@@ -205,6 +215,11 @@ struct RoomTable {
       "assets/rooms/rune.webp",               "assets/rooms/anvil.webp",
       "assets/rooms/fountain-corrupted.webp", "assets/rooms/treasure-corrupted.webp",
       "assets/rooms/shrine-corrupted.webp",   "assets/rooms/rune-corrupted.webp"};
+  // What an offer card calls its room; an enemy offer names its enemy instead, and a mimic
+  // passes for a chest.
+  static constexpr Texts<COUNT> caption{
+      "Fountain", "Treasure", "", "Shrine", "Rune", "Anvil",
+      "Corrupted Fountain", "Treasure", "Corrupted Shrine", "Corrupted Rune"};
   static constexpr Numbers<COUNT> chance{10, 10, NO_CHANCE, 10, 10, 10,
                                          NO_CHANCE, NO_CHANCE, NO_CHANCE, NO_CHANCE};
   static constexpr int NO_COUNTERPART = -1;
@@ -217,6 +232,8 @@ struct RoomTable {
       "assets/rooms/underground-jungle.webp", "assets/rooms/frozen-tundra.webp",
       "assets/rooms/endless-sea.webp"};
   static constexpr Numbers<6> region_corrupted_chance{0, 0, 5, 10, 15, 20};
+  // The HP a mimic's bite takes; like every drain of a room it leaves at least 1.
+  static constexpr int mimic_bite = 20;
 
   // Run fields: the offers of the level and the latest room-kind draw.
   int room_1_type = ENEMY;

@@ -23,9 +23,56 @@ T& place(T& element, Rect area) {
 }
 }  // namespace
 
+namespace {
+// The blow clips by name, and their still twins for reduced motion.
+struct BlowClip {
+  const char* full;
+  const char* still;
+};
+constexpr BlowClip BLOW_CLIPS[] = {{"shake", "still shake"}, {"crit", "still crit"}};
+}  // namespace
+
 Image& panel(Element& parent, std::string_view name, Rect area) {
   return place(parent.add<Image>(name, "assets/ui/panel.webp", Vec2{area.w, area.h}, PANEL_MARGIN),
                area);
+}
+
+namespace {
+// A bar too short for its figures has them beside it, on its right, rather than spilling
+// over both its ends; the text stays as wide as the bar.
+constexpr double BAR_TEXT_ROOM = 96.0;
+constexpr double BAR_TEXT_GAP = 10.0;
+
+void place_bar_text(ProgressBar& bar, double width) {
+  Label& text = *bar.figures;
+  const bool beside = width < BAR_TEXT_ROOM;
+  text.size.x = width;
+  text.position.x = beside ? width + BAR_TEXT_GAP : 0.0;
+  text.style.align = beside ? Align::LEFT : Align::CENTER;
+}
+
+// Within the frame's own border, so that its rounded corners still show what is behind.
+constexpr double GROUND_INSET = 10.0;
+constexpr Color GROUND{0.045, 0.025, 0.06, 0.97};
+}  // namespace
+
+FrontPanel front_panel(Element& parent, std::string_view name, Rect area) {
+  FrontPanel made;
+  made.ground = &parent.add<Fill>(joined_text({name, "Ground"}), Vec2{}, GROUND);
+  made.frame = &panel(parent, name, area);
+  made.place(area);
+  return made;
+}
+
+void FrontPanel::place(Rect area) {
+  frame->position = {area.x, area.y};
+  frame->size = {area.w, area.h};
+  ground->position = {area.x + GROUND_INSET, area.y + GROUND_INSET};
+  ground->size = {area.w - 2 * GROUND_INSET, area.h - 2 * GROUND_INSET};
+}
+
+void FrontPanel::resize(Vec2 size) {
+  place({frame->position.x, frame->position.y, size.x, size.y});
 }
 
 Image& dim(Element& parent, std::string_view name) {
@@ -123,7 +170,7 @@ Button& card(Element& parent, std::string_view name, Rect area) {
 Element& dialog(Element& parent, std::string_view name, Rect area) {
   Element& made = parent.add<Element>(name);
   dim(made, "Dim");
-  panel(made, "Panel", area);
+  front_panel(made, "Panel", area);
   return made;
 }
 
@@ -191,6 +238,16 @@ Button& tab_button(Element& parent, std::string_view name, std::string_view capt
   return tab;
 }
 
+void show_switched_on(Button& button, bool on) {
+  static const std::shared_ptr<const ButtonLooks> pushed_in = [] {
+    const std::string pushed = picture(TEXT_BUTTON.look, "-pressed");
+    return std::make_shared<const ButtonLooks>(
+        ButtonLooks{pushed, pushed, pushed, picture(TEXT_BUTTON.look, "-disabled"),
+                    TEXT_BUTTON.margin});
+  }();
+  button.looks = on ? pushed_in : picture_looks<TEXT_BUTTON>();
+}
+
 void show_tab_open(Button& tab, bool open) {
   tab.looks = open ? open_tab_looks() : picture_looks<TAB>();
   tab.text_color = open ? GOLD : DIM_BONE;
@@ -210,6 +267,7 @@ ProgressBar& bar(Element& parent, std::string_view name, std::string_view fill, 
   made.figures = &made.add<Label>("Text", "", TextStyle{area.h * 0.72, true, Align::CENTER, true},
                                   Vec2{area.w, area.h});
   made.figures->text_color = BONE;
+  place_bar_text(made, area.w);
   return made;
 }
 
@@ -228,7 +286,7 @@ void redraw_points_bar(ProgressBar& bar, int current, int maximum) {
   const double width = BAR_PIXELS_PER_POINT * maximum;
   if (bar.width() == width) return;
   bar.set_width(width);
-  bar_text(bar).size.x = width;
+  place_bar_text(bar, width);
   for (const auto& child : bar.children()) {
     if (ParticleEmitter* effect = child->as_emitter()) effect->look.area.w = width;
   }
@@ -259,19 +317,28 @@ void add_blow_clips(ProgressBar& bar) {
     return track;
   };
   constexpr double SHAKE_STEP = 0.04;
-  Clip shake{6 * SHAKE_STEP, false, {}};
+  constexpr double SHAKE_SECONDS = 6 * SHAKE_STEP;
+  Clip shake{SHAKE_SECONDS, false, {}};
   shake.tracks.push_back(jitter({0, 7, -6, 5, -3, 2, 0}, SHAKE_STEP));
-  bar.clips().add("shake", std::move(shake));
+  bar.clips().add(BLOW_CLIPS[0].full, std::move(shake));
+  bar.clips().add(BLOW_CLIPS[0].still, Clip{SHAKE_SECONDS, false, {}});
   constexpr double CRIT_STEP = 0.05;
   constexpr double CRIT_SECONDS = 0.6;
-  Clip crit{CRIT_SECONDS, false, {}};
-  crit.tracks.reserve(3);
-  crit.tracks.push_back(jitter({0, 14, -12, 10, -8, 5, -3, 0}, CRIT_STEP));
   // Green and blue dip together, and the bar flashes red.
+  Clip flash{CRIT_SECONDS, false, {}};
   for (Property channel : {Property::GREEN, Property::BLUE}) {
-    crit.tracks.push_back({channel, {{0.0, 1.0}, {0.05, 0.25}, {0.3, 0.25}, {CRIT_SECONDS, 1.0}}});
+    flash.tracks.push_back({channel, {{0.0, 1.0}, {0.05, 0.25}, {0.3, 0.25}, {CRIT_SECONDS, 1.0}}});
   }
-  bar.clips().add("crit", std::move(crit));
+  Clip crit = flash;
+  crit.tracks.insert(crit.tracks.begin(), jitter({0, 14, -12, 10, -8, 5, -3, 0}, CRIT_STEP));
+  bar.clips().add(BLOW_CLIPS[1].full, std::move(crit));
+  bar.clips().add(BLOW_CLIPS[1].still, std::move(flash));
+}
+
+void play_blow_clip(ProgressBar& bar, std::string_view name, Motion motion) {
+  for (const BlowClip& clip : BLOW_CLIPS) {
+    if (clip.full == name) bar.clips().play(motion == Motion::REDUCED ? clip.still : clip.full);
+  }
 }
 
 }  // namespace murk::ui

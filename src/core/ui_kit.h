@@ -10,6 +10,7 @@
 #include "platform/scene/image.h"
 #include "platform/scene/label.h"
 #include "platform/scene/progress_bar.h"
+#include "platform/settings.h"
 #include "platform/time/clip_player.h"
 
 namespace murk::ui {
@@ -31,6 +32,16 @@ constexpr double BANNER = 72.0;
 constexpr double BAR_PIXELS_PER_POINT = 15.0;
 
 Image& panel(Element& parent, std::string_view name, Rect area);
+// A panel drawn in front of the play (a menu, hover figures): the same frame over an opaque
+// ground `<name>Ground`, so that nothing behind it can be read through it.
+struct FrontPanel {
+  Fill* ground = nullptr;
+  Image* frame = nullptr;
+  // Both over `area`, or to a new size from the same top left.
+  void place(Rect area);
+  void resize(Vec2 size);
+};
+FrontPanel front_panel(Element& parent, std::string_view name, Rect area);
 // A translucent black layer over the whole screen, behind dialogs; the pointer cannot reach
 // what lies under it.
 Image& dim(Element& parent, std::string_view name);
@@ -65,6 +76,8 @@ Label& point_counter(Element& parent, std::string_view name, std::string_view ca
 // one that can be pressed.
 Button& tab_button(Element& parent, std::string_view name, std::string_view caption, Rect area);
 void show_tab_open(Button& tab, bool open);
+// A text button that switches a setting on and off shows it switched on by staying pushed in.
+void show_switched_on(Button& button, bool on);
 // A toggle drawn as a text button, which is never disabled; its caption says how it stands.
 ToggleButton& toggle_button(Element& parent, std::string_view name, Rect area);
 // A bar and its `Text` label laid over it, as wide as the bar.
@@ -92,7 +105,11 @@ struct SharedClip {
   std::shared_ptr<const Clip> clip;
 };
 // The named animations of an HP bar that takes a blow: "shake", and "crit", which shakes it
-// harder and flashes it red. The bar's present position is its resting place.
+// harder and flashes it red, with their twins for reduced motion: "still shake", which holds
+// the bar still as long, and "still crit", the red flash alone. The bar's present position is
+// its resting place.
 void add_blow_clips(ProgressBar& bar);
+// Plays "shake" or "crit" on a bar of add_blow_clips, or its still twin with reduced motion.
+void play_blow_clip(ProgressBar& bar, std::string_view name, Motion motion);
 
 }  // namespace murk::ui

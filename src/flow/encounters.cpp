@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/drains.h"
 #include "core/records.h"
 #include "core/saturated.h"
 #include "effects/transitions.h"
@@ -13,29 +14,15 @@ namespace murk {
 
 namespace {
 constexpr double LINGER = 2.0;
-constexpr int MIMIC_BITE = 20;
 constexpr double AFTER_BITE = 1.0;
 constexpr int LEAST_HP = 1;
 
-constexpr const char* ATTRIBUTE_NAMES[] = {"Strength", "Dexterity", "Vitality", "Endurance"};
-
-// The order in which a corrupted rune looks for a skill to drain: the passive skills from the
-// last of their chain back to the first, then the active skills likewise.
-constexpr int DRAIN_ORDER[] = {SkillTable::REGENERATOR,     SkillTable::DEADLY_AURA,
-                               SkillTable::IRON_SKIN,       SkillTable::CRITICAL_EYE,
-                               SkillTable::FOCUS,           SkillTable::WHIRLWIND,
-                               SkillTable::CRITICAL_STRIKE, SkillTable::DOUBLE_STRIKE,
-                               SkillTable::BASH,            SkillTable::QUICK_STRIKE};
-
-// Lowers the first skill of the drain order that is learned; returns its name, or nothing.
+// Lowers the skill that a corrupted rune drains; returns its name, or nothing.
 std::string drain_a_skill() {
-  for (int skill : DRAIN_ORDER) {
-    int& level = Player.skill_level(skill);
-    if (level <= 0) continue;
-    level -= 1;
-    return std::string(SkillTable::skill_name[skill]);
-  }
-  return "";
+  const int skill = skill_to_drain(Player);
+  if (skill == NO_SKILL) return "";
+  Player.skill_level(skill) -= 1;
+  return std::string(SkillTable::skill_name[skill]);
 }
 
 bool plays_corruption_chord(int room_kind) {
@@ -43,14 +30,11 @@ bool plays_corruption_chord(int room_kind) {
          room_kind == RoomTable::RUNE_CORRUPTED;
 }
 
-// Lowers the highest attribute, the first in order on a tie, with no lower bound.
+// Lowers the attribute that a corrupted shrine drains, with no lower bound; returns its name.
 std::string drain_an_attribute() {
-  int highest = PlayerRecord::STRENGTH;
-  for (int kind = PlayerRecord::DEXTERITY; kind <= PlayerRecord::ENDURANCE; ++kind) {
-    if (Player.attribute(kind) > Player.attribute(highest)) highest = kind;
-  }
+  const int highest = attribute_to_drain(Player);
   Player.attribute(highest) -= 1;
-  return ATTRIBUTE_NAMES[highest];
+  return std::string(PlayerRecord::attribute_name[highest]);
 }
 }  // namespace
 
@@ -141,7 +125,10 @@ Task Main::mimic() {
   co_await clips.ended("attack");
   play_audio(services_.audio, "critical_hit.ogg");
   room_stage_->blood().set_emitting(true);
-  Player.hp_current = std::max(LEAST_HP, saturated(wide(Player.hp_current) - MIMIC_BITE));
+  const int hp_before = Player.hp_current;
+  Player.hp_current =
+      std::max(LEAST_HP, saturated(wide(Player.hp_current) - RoomTable::mimic_bite));
+  tally_.damage_taken = add_hp_lost(tally_.damage_taken, hp_before, Player.hp_current);
   init_player_stats();
   co_await world_.clock.seconds(AFTER_BITE);
 

@@ -19,11 +19,18 @@ namespace layout {
 constexpr Rect STAGE{360, 100, 1200, 675};
 constexpr Rect STAGE_FRAME{340, 80, 1240, 715};
 constexpr Rect ALERT{0, 752, 1920, 200};
+// The banner's heights are those of its travel; its text reads best higher, about the middle
+// of the stage at its pause, and never below the stage frame. Its place is lifted so much.
+constexpr double BANNER_LIFT = 200;
 constexpr Rect LEVEL_LABEL{560, 22, 800, 56};
 constexpr Rect FPS_LABEL{20, 20, 240, 32};
 constexpr Rect MENU_BUTTON{1816, 12, 80, 80};
 constexpr Rect FOG_TOGGLE{1720, 12, 80, 80};
 constexpr Rect VIEW_SKILLS{1624, 12, 80, 80};
+// The name of a round button, on a plaque under it, its right edge kept on the screen.
+constexpr Vec2 BUTTON_NAME{150, 52};
+constexpr double BUTTON_NAME_BELOW = 8;
+constexpr double SCREEN_RIGHT = 1912;
 }  // namespace layout
 
 namespace {
@@ -57,7 +64,10 @@ void Main::build() {
   enemy_stats_ = &root_.add<EnemyStats>();
   combat_options_ = &root_.add<CombatOptions>([this] { init_player_stats(); });
   skill_figures_ = &root_.add<SkillFigures>();
+  offer_figures_ = &root_.add<OfferFigures>();
   build_top_strip();
+  // Under the panels in front: a panel that opens under a resting mouse covers what it hovers.
+  build_button_name();
 
   victory_ = &root_.add<VictoryPanel>();
   level_up_ = &root_.add<LevelUp>(services_.audio, [this] { init(); });
@@ -76,7 +86,11 @@ void Main::build() {
   victory_->quit_button().pressed.connect([this] { services_.host.request_quit(); });
   death_->continue_button().pressed.connect([this] { start_over(); });
 
-  alert_ = &ui::label(root_, "Alert", "", layout::ALERT, ui::BANNER, Align::CENTER, ui::GOLD, true);
+  Element& banner_place = root_.add<Element>("BannerPlace");
+  banner_place.pass_through = true;
+  banner_place.position = {0, -layout::BANNER_LIFT};
+  alert_ = &ui::label(banner_place, "Alert", "", layout::ALERT, ui::BANNER, Align::CENTER, ui::GOLD,
+                      true);
   alert_->hide();
   build_menu();
 
@@ -86,7 +100,8 @@ void Main::build() {
       services_, world_,
       Fight::Scene{*room_stage_, *player_stats_, *enemy_stats_, *combat_options_, *victory_,
                    *death_, *screen_shake_, *alert_},
-      Fight::Run{[this] { init(); }, [this](int amount) { heal(amount); }, [this] { descend(); }});
+      Fight::Run{[this] { init(); }, [this](int amount) { heal(amount); }, [this] { descend(); },
+                 tally_});
   world_.every_frame.push_back([this](double dt) { screen_shake_->step(dt); });
   world_.every_frame.push_back([this](double) {
     // The rate is measured anew about once a second: the text is made only then, and only
@@ -102,7 +117,7 @@ void Main::build() {
   });
   world_.every_frame.push_back([this](double) {
     show_input_hints();
-    show_skill_figures();
+    show_details();
     if (menu_panel_->shown) menu_panel_->redraw();
   });
 }
@@ -112,16 +127,27 @@ void Main::build_top_strip() {
                             Align::CENTER, ui::GOLD, true);
   fps_label_ = &ui::label(root_, "FpsLabel", "FPS: 0", layout::FPS_LABEL, ui::SMALL, Align::LEFT,
                           ui::DIM_BONE);
-  Button& fog_toggle = ui::round_button(root_, "FogToggle", "glyph-fog", layout::FOG_TOGGLE);
-  fog_toggle.pressed.connect([this] {
+  fog_toggle_ = &ui::round_button(root_, "FogToggle", "glyph-fog", layout::FOG_TOGGLE);
+  fog_toggle_->pressed.connect([this] {
     Element& fog = room_stage_->fog_new();
     fog.shown = !fog.shown;
   });
   view_skills_ = &ui::round_button(root_, "ViewSkills", "glyph-skills", layout::VIEW_SKILLS);
   view_skills_->pressed.connect([this] {
     view_skills_->hide();
+    skills_->show_notes();
     fade_in(world_, *skills_);
   });
+}
+
+void Main::build_button_name() {
+  button_name_ = &root_.add<Element>("ButtonName");
+  button_name_->size = layout::BUTTON_NAME;
+  ui::front_panel(*button_name_, "Panel", {0, 0, layout::BUTTON_NAME.x, layout::BUTTON_NAME.y});
+  button_name_text_ = &ui::label(*button_name_, "Text", "",
+                                 {0, 8, layout::BUTTON_NAME.x, layout::BUTTON_NAME.y - 12},
+                                 ui::SMALL, Align::CENTER, ui::GOLD, true);
+  button_name_->hide();
 }
 
 void Main::build_menu() {
@@ -172,8 +198,44 @@ void Main::show_input_hints() {
   key_map_.caption_buttons(host.last_input(), host.controller_family(), host.navigating(), focused);
 }
 
-void Main::show_skill_figures() {
+void Main::show_details() {
   const Button* inspected = services_.host.inspected_button();
+  show_skill_figures(inspected);
+  show_offer_figures(inspected);
+  show_button_name(inspected);
+  level_up_->show_preview(inspected);
+}
+
+void Main::show_offer_figures(const Button* inspected) {
+  for (int i = 0; inspected && i < RoomChoice::OFFERS; ++i) {
+    const Button& card = room_choice_->offer(i);
+    // Not while the cards play out a choice: they are disabled until the next level's offers.
+    if (&card != inspected || !card.pressable()) continue;
+    offer_figures_->show_for(card, room_choice_->offer_kind(i), room_choice_->offer_enemy(i),
+                             room_choice_->offers_boss(i));
+    return;
+  }
+  offer_figures_->hide();
+}
+
+void Main::show_button_name(const Button* inspected) {
+  const std::pair<const Button*, const char*> named[] = {
+      {view_skills_, "Skills"}, {fog_toggle_, "Fog"}, {menu_button_, "Menu"}};
+  for (const auto& [button, name] : named) {
+    if (button != inspected || !button->visible()) continue;
+    write_text(button_name_text_->text, {name});
+    const Vec2 at = button->position;
+    button_name_->position = {
+        std::min(at.x + (button->size.x - layout::BUTTON_NAME.x) / 2,
+                 layout::SCREEN_RIGHT - layout::BUTTON_NAME.x),
+        at.y + button->size.y + layout::BUTTON_NAME_BELOW};
+    button_name_->show();
+    return;
+  }
+  button_name_->hide();
+}
+
+void Main::show_skill_figures(const Button* inspected) {
   // Mostly nothing is inspected, and there is no skill button to look for.
   for (int skill = 0; inspected && skill < SkillTable::ACTIVE_COUNT; ++skill) {
     const Button& button = combat_options_->skill_button(skill);
@@ -263,6 +325,7 @@ void Main::show_final_victory() {
   victory_->loot_xp().text = "Thank you for playing Murkholm 0.3.\nWon in " +
                              std::to_string(Global.total_turns) + " turns, with " +
                              std::to_string(Player.deaths) + " deaths.";
+  victory_->show_run_summary(tally_);
 }
 
 void Main::heal(int amount) {

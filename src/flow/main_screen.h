@@ -11,10 +11,12 @@
 #include "combat/fight.h"
 #include "combat/skill_figures.h"
 #include "core/player_stats.h"
+#include "core/run_tally.h"
 #include "effects/screen_shake.h"
 #include "flow/focus.h"
 #include "flow/key_map.h"
 #include "flow/menu_panel.h"
+#include "flow/offer_figures.h"
 #include "flow/room_choice.h"
 #include "platform/screen_host.h"
 #include "screens/level_up.h"
@@ -38,6 +40,7 @@ class Main final : public Screen {
   Element& root() override { return root_; }
   World& world() override { return world_; }
   Button* button_for_key(std::string_view name) override { return key_map_.button_for(name); }
+  void show_details() override;
   Button* focused_button() override { return focus_.button(); }
   void move_focus(Direction direction) override { focus_.move(direction); }
   Button* button_for_pad(std::string_view name) override { return key_map_.button_for_pad(name); }
@@ -84,9 +87,13 @@ class Main final : public Screen {
   void build();
   void build_top_strip();
   void build_menu();
+  void build_button_name();
   void wire_buttons();
-  // The figures of the skill whose button the player inspects, or none.
-  void show_skill_figures();
+  // The details of what the player inspects, each shown while that is `inspected`: a skill's
+  // figures, an offer's figures, the name of a round button.
+  void show_skill_figures(const Button* inspected);
+  void show_offer_figures(const Button* inspected);
+  void show_button_name(const Button* inspected);
   // The focus ring and the key hints, as the player's last input asks.
   void show_input_hints();
   Task start_up();
@@ -116,6 +123,8 @@ class Main final : public Screen {
   Task leave_room(int room_kind, std::string text);
 
   Services& services_;
+  // What the run has done, counted by the fight too, which it outlives.
+  RunTally tally_;
   // The fight outlives the world, whose flows run in it.
   std::unique_ptr<Fight> fight_;
   // The elements outlive the world: its flows and animations refer to them while they die.
@@ -129,6 +138,9 @@ class Main final : public Screen {
   EnemyStats* enemy_stats_ = nullptr;
   CombatOptions* combat_options_ = nullptr;
   SkillFigures* skill_figures_ = nullptr;
+  OfferFigures* offer_figures_ = nullptr;
+  Element* button_name_ = nullptr;
+  Label* button_name_text_ = nullptr;
   RoomChoice* room_choice_ = nullptr;
   LevelUp* level_up_ = nullptr;
   Skills* skills_ = nullptr;
@@ -146,6 +158,7 @@ class Main final : public Screen {
   Button* menu_button_ = nullptr;
   MenuPanel* menu_panel_ = nullptr;
   Button* view_skills_ = nullptr;
+  Button* fog_toggle_ = nullptr;
 };
 
 }  // namespace murk

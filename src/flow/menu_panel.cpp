@@ -26,6 +26,9 @@ constexpr double SPEED_GAP = 6;
 constexpr double MUSIC_Y = 440;
 constexpr double EFFECTS_Y = 536;
 constexpr double ROW_H = 76;
+// Within a volume row: its caption on the middle line of its buttons, and the mark of mute.
+constexpr double CAPTION_H = 42;
+constexpr Rect MUTED{118, (ROW_H - 32) / 2 + 4, 110, 32};
 constexpr double MOTION_Y = 640;
 constexpr Rect MOTION_CAPTION{SETTINGS_X, 658, 220, 44};
 constexpr double TOGGLES_Y = 736;
@@ -39,7 +42,7 @@ std::string speed_name(double speed) { return std::to_string(static_cast<int>(sp
 MenuPanel::MenuPanel(Settings& settings, Audio& audio)
     : Element("MenuPanel"), settings_(settings), audio_(audio) {
   ui::dim(*this, "Dim");
-  ui::panel(*this, "Panel", layout::PANEL);
+  ui::front_panel(*this, "Panel", layout::PANEL);
   ui::label(*this, "Title", "Murkholm", layout::TITLE, ui::HEADING * 1.2, Align::CENTER, ui::GOLD,
             true);
   auto entry = [this](const char* name, const char* caption, int index) {
@@ -111,8 +114,13 @@ void MenuPanel::build_motion() {
 
 MenuPanel::VolumeRow MenuPanel::build_volume(SoundChannel channel, const char* name,
                                              const char* title, double y) {
-  VolumeRow made{channel, ui::point_row(*this, name, title,
-                                        {layout::SETTINGS_X, y, layout::SETTINGS_W, layout::ROW_H})};
+  VolumeRow made{channel,
+                 ui::point_row(*this, name, title,
+                               {layout::SETTINGS_X, y, layout::SETTINGS_W, layout::ROW_H}),
+                 nullptr};
+  made.row.name->position.y = (layout::ROW_H - layout::CAPTION_H) / 2;
+  made.muted = &ui::label(*made.row.name->parent(), "Muted", "muted", layout::MUTED, ui::SMALL,
+                          Align::LEFT, ui::BLOOD, true);
   made.row.increase->pressed.connect([this, channel] { change_volume(channel, 1); });
   made.row.decrease->pressed.connect([this, channel] { change_volume(channel, -1); });
   return made;
@@ -130,16 +138,21 @@ void MenuPanel::redraw() {
     const bool chosen = settings_.game_speed() == Settings::GAME_SPEEDS[i];
     ui::show_tab_open(*speeds_[i], chosen);
   }
+  const bool muted = settings_.muted();
   for (const VolumeRow& volume : volumes_) {
     const int percent = settings_.volume(volume.channel);
     volume.row.value->text = std::to_string(percent) + "%";
+    // The volume waits, kept, while mute silences it.
+    volume.row.value->text_color = muted ? ui::DIM_BONE : ui::BONE;
+    volume.muted->shown = muted;
     volume.row.decrease->enabled = percent > 0;
     volume.row.increase->enabled = percent < Settings::FULL_VOLUME;
   }
   const bool reduced = settings_.motion() == Motion::REDUCED;
   reduce_motion_->on = reduced;
   reduce_motion_->text = reduced ? "Reduced" : "Full";
-  mute_->text = settings_.muted() ? "Unmute" : "Mute";
+  mute_->text = muted ? "Unmute" : "Mute";
+  ui::show_switched_on(*mute_, muted);
   fullscreen_->text = settings_.fullscreen() ? "Windowed" : "Fullscreen";
 }
 

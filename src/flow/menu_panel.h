@@ -28,6 +28,7 @@ class MenuPanel : public Element {
   struct VolumeRow {
     SoundChannel channel;
     ui::PointRow row;
+    Label* muted;  // beside the caption while mute silences the channel
   };
   void build_speeds();
   void build_motion();

@@ -24,11 +24,6 @@ constexpr Rect card_area(int index) {
   return {LEFT + index * (WIDTH + GAP), TOP, WIDTH, HEIGHT};
 }
 
-// What an offer card calls its room; an enemy offer names its enemy.
-constexpr std::array<const char*, RoomTable::COUNT> ROOM_CAPTION{
-    "Fountain", "Treasure", "", "Shrine", "Rune", "Anvil",
-    "Corrupted Fountain", "Treasure", "Corrupted Shrine", "Corrupted Rune"};
-
 // The cards' animations: the chosen one swells toward the player as it fades, the others
 // sink away; both end out of view, where the cards wait until "RESET" brings them back.
 constexpr double CHOICE_SECONDS = 0.8;
@@ -107,6 +102,7 @@ void RoomChoice::build_card(int index) {
   Button& card = ui::card(*this, "Room" + std::to_string(index + 1), layout::card_area(index));
   card.pivot = {layout::WIDTH / 2, layout::HEIGHT / 2};
   card.face_area = layout::PICTURE;
+  card.has_details = true;
   captions_[index] = &ui::label(card, "Caption", "", layout::CAPTION, ui::HEADING * 0.9,
                                 Align::CENTER, ui::GOLD, true);
   card.clips().add("fade_in", layout::chosen_clip());
@@ -143,7 +139,7 @@ void RoomChoice::show_offer(int index, int kind, int enemy) {
     write_text(face, {RoomTable::image[kind]});
   }
   write_text(captions_[index]->text,
-             {is_enemy ? EnemyTable::enemy_name[enemy] : layout::ROOM_CAPTION[kind]});
+             {is_enemy ? EnemyTable::enemy_name[enemy] : RoomTable::caption[kind]});
 }
 
 void RoomChoice::init() {
@@ -166,16 +162,25 @@ void RoomChoice::init() {
   }
 }
 
+int RoomChoice::offer_kind(int index) const {
+  const int kinds[OFFERS] = {Room.room_1_type, Room.room_2_type, Room.room_3_type};
+  return kinds[index];
+}
+
+bool RoomChoice::offers_boss(int index) const {
+  return index == BOSS_OFFER && EnemyTable::is_boss_level(Global.current_level);
+}
+
 void RoomChoice::choose(int index) {
   play_audio(audio_, "zoom_in.ogg");
   for (int i = 0; i < OFFERS; ++i) offers_[i]->clips().play(i == index ? "fade_in" : "fade_out");
-  const int kinds[OFFERS] = {Room.room_1_type, Room.room_2_type, Room.room_3_type};
-  if (kinds[index] == RoomTable::ENEMY) set_current_enemy(index);
-  if (index == BOSS_OFFER && EnemyTable::is_boss_level(Global.current_level)) {
+  const int kind = offer_kind(index);
+  if (kind == RoomTable::ENEMY) set_current_enemy(index);
+  if (offers_boss(index)) {
     boss_effect_->hide();
     shimmering_->stop();
   }
-  world_.start(show_room(kinds[index]));
+  world_.start(show_room(kind));
 }
 
 void RoomChoice::set_current_enemy(int index) { Enemy.current = offer_enemies_[index]; }

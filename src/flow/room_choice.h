@@ -29,6 +29,10 @@ class RoomChoice : public Element {
   Button& offer(int index) { return *offers_[index]; }
   // The enemy kind pictured on an offer; meaningful for an enemy room only.
   int offer_enemy(int index) const { return offer_enemies_[index]; }
+  // The room kind of an offer, as the draws of its level left it.
+  int offer_kind(int index) const;
+  // Whether the offer is the region's boss.
+  bool offers_boss(int index) const;
 
  private:
   void build_card(int index);

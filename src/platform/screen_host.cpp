@@ -28,7 +28,15 @@ void ScreenHost::apply_rebuild() {
   ++builds_;
 }
 
-void ScreenHost::pointer_move(Vec2 at) { pointer_.move(screen_->root(), at); }
+void ScreenHost::pointer_move(Vec2 at) {
+  Button* before = pointer_.hovered();
+  pointer_.move(screen_->root(), at);
+  // The pointer brought onto another button takes over from the focus ring, so that only one
+  // button stands out; the keys' hints stay until a press, as a move alone may be the
+  // window's and not the player's.
+  if (pointer_.hovered() && pointer_.hovered() != before) navigating_ = false;
+  screen_->show_details();
+}
 
 void ScreenHost::pointer_down(Vec2 at, PointerKind kind) {
   // A press puts the keys and the focus ring away, a move does not: a window that moves or
@@ -37,11 +45,13 @@ void ScreenHost::pointer_down(Vec2 at, PointerKind kind) {
   navigating_ = false;
   pointer_.down(screen_->root(), at, kind);
   apply_rebuild();
+  screen_->show_details();
 }
 
 void ScreenHost::pointer_up(Vec2 at) {
   pointer_.up(screen_->root(), at);
   apply_rebuild();
+  screen_->show_details();
 }
 
 void ScreenHost::key(std::string_view name) {
@@ -53,12 +63,14 @@ void ScreenHost::key(std::string_view name) {
   if (const std::optional<Direction> direction = arrow_direction(name)) {
     navigating_ = true;
     screen_->move_focus(*direction);
+    screen_->show_details();
     return;
   }
   const bool presses_focus = navigating_ && (name == "Return" || name == "Space");
   Button* focused = presses_focus ? screen_->focused_button() : nullptr;
   if (Button* button = focused ? focused : screen_->button_for_key(name)) button->press();
   apply_rebuild();
+  screen_->show_details();
 }
 
 void ScreenHost::pad(std::string_view name, ControllerFamily family) {
@@ -67,11 +79,17 @@ void ScreenHost::pad(std::string_view name, ControllerFamily family) {
   navigating_ = true;
   if (const std::optional<Direction> direction = dpad_direction(name)) {
     screen_->move_focus(*direction);
+    screen_->show_details();
     return;
   }
   Button* button = name == "a" ? screen_->focused_button() : screen_->button_for_pad(name);
   if (button) button->press();
   apply_rebuild();
+  screen_->show_details();
+}
+
+void ScreenHost::controllers_gone() {
+  if (last_input_ == InputDevice::CONTROLLER) last_input_ = InputDevice::KEYBOARD;
 }
 
 Button* ScreenHost::inspected_button() const {

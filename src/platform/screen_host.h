@@ -24,6 +24,11 @@ class Screen {
   // The button that the key `name` (an SDL key name: "1", "Return", "Escape") stands for in
   // the screen's present state, or null when it stands for none.
   virtual Button* button_for_key(std::string_view /*name*/) { return nullptr; }
+  // Shows at once the details of the button the player inspects (ScreenHost's
+  // `inspected_button`), or takes them away: the host runs it after every pointer, key and
+  // controller event, and the screen on every frame, as what it shows may change under a
+  // resting pointer or focus.
+  virtual void show_details() {}
   // The button that has the keyboard and controller focus in the screen's present state, or
   // null: the panel in front follows it as the panel changes.
   virtual Button* focused_button() { return nullptr; }
@@ -74,11 +79,13 @@ class ScreenHost {
   // controller of `family`: the d-pad moves the focus, A presses the focused button, and the
   // others press what the screen says they stand for.
   void pad(std::string_view name, ControllerFamily family = ControllerFamily::XBOX);
+  // The last controller was pulled out: hints of its buttons give way to the keys'.
+  void controllers_gone();
   // What the player last pressed with, and the family of the controller last used.
   InputDevice last_input() const { return last_input_; }
   ControllerFamily controller_family() const { return controller_family_; }
-  // The focus is in use: an arrow key or a controller was pressed since the last press of a
-  // pointer. The focus ring shows only then.
+  // The focus is in use: an arrow key or a controller was pressed since the pointer last
+  // pressed or came onto a button. The focus ring shows only then.
   bool navigating() const { return navigating_; }
   // The button whose details the player asks for: while the focus is in use, the focused
   // button; otherwise the one hovered, or held by a finger for a long press. Whatever follows

@@ -25,6 +25,9 @@ class LevelUp : public Element {
   void decrease_attribute(int attribute);
   // Redraws the values, the enabling of the Increase buttons and `Points`.
   void reset_after_stat_changed();
+  // Beside a row's Increase while it is `inspected`, what one more point of the attribute
+  // would change, from before to after; hidden for anything else.
+  void show_preview(const Button* inspected);
 
   Button& continue_button() { return *continue_; }
 
@@ -35,13 +38,20 @@ class LevelUp : public Element {
 
  private:
   static constexpr int ATTRIBUTES = 4;
+  static constexpr int PREVIEW_LINES = 2;
   int& baseline(int attribute);
+  void build_preview(Element& dialog);
+  void write_preview(int attribute);
 
   Audio& audio_;
   std::function<void()> refresh_main_;
   std::array<ui::PointRow, ATTRIBUTES> rows_{};
   Label* points_ = nullptr;
   Button* continue_ = nullptr;
+  Element* preview_ = nullptr;
+  Label* preview_title_ = nullptr;
+  std::array<Label*, PREVIEW_LINES> preview_captions_{};
+  std::array<Label*, PREVIEW_LINES> preview_values_{};
 };
 
 }  // namespace murk

@@ -1,5 +1,6 @@
 #include "screens/loot_selection.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,18 @@ constexpr double CURRENT_X = 390;
 constexpr double NEW_X = 990;
 constexpr Rect HEADING{0, 36, CARD_W, 40};
 constexpr Rect NAME{20, 86, CARD_W - 40, 56};
+// The item's picture on the left, its figures beside it.
+constexpr Rect PICTURE{34, 146, 190, 190};
+constexpr double FIGURES_X = 236;
 constexpr double FIRST_FIGURE = 176;
 constexpr double FIGURE_STEP = 56;
+// The picture takes the hue of its ore.
+constexpr std::array<Color, OreTable::COUNT> ORE_TINT{{{1.0, 0.74, 0.48, 1.0},
+                                                       {0.78, 0.78, 0.8, 1.0},
+                                                       {0.9, 0.94, 1.0, 1.0},
+                                                       {1.0, 1.0, 1.0, 1.0},
+                                                       {0.72, 0.96, 1.0, 1.0},
+                                                       {0.86, 0.74, 1.0, 1.0}}};
 constexpr Rect BUTTON{(CARD_W - 320) / 2, CARD_H - 136, 320, 96};
 }  // namespace layout
 
@@ -83,6 +94,8 @@ LootSelection::Card LootSelection::build_card(Element& dialog, const char* name,
   ui::panel(card, "Panel", {0, 0, layout::CARD_W, layout::CARD_H});
   ui::label(card, "Heading", heading, layout::HEADING, ui::BODY, Align::CENTER, ui::DIM_BONE);
   Card made;
+  made.picture = &card.add<Image>("Picture", "", Vec2{layout::PICTURE.w, layout::PICTURE.h});
+  made.picture->position = {layout::PICTURE.x, layout::PICTURE.y};
   made.name =
       &ui::label(card, "Name", "", layout::NAME, ui::HEADING, Align::CENTER, ui::GOLD, true);
   for (int figure = DAMAGE; figure <= DEFENSE; ++figure) {
@@ -90,8 +103,9 @@ LootSelection::Card LootSelection::build_card(Element& dialog, const char* name,
     const int line = figure == DEFENSE ? 0 : figure;
     made.figures[figure] =
         &ui::label(card, FIGURE_NAMES[figure], "",
-                   {0, layout::FIRST_FIGURE + line * layout::FIGURE_STEP, layout::CARD_W, 48},
-                   ui::BODY * 1.1, Align::CENTER);
+                   {layout::FIGURES_X, layout::FIRST_FIGURE + line * layout::FIGURE_STEP,
+                    layout::CARD_W - layout::FIGURES_X - 20, 48},
+                   ui::BODY * 1.1, Align::LEFT);
   }
   return made;
 }
@@ -127,6 +141,9 @@ void LootSelection::init() {
 
 void LootSelection::show_item(const Card& card, int ore, int kind) const {
   card.name->text = item_name(item_type, ore, kind);
+  card.picture->picture =
+      std::string(item_type == ARMOR ? ArmorTable::picture[kind] : WeaponTable::picture[kind]);
+  card.picture->color = layout::ORE_TINT[ore];
   const auto values = figures_of(item_type, ore, kind);
   for (int figure = DAMAGE; figure <= DEFENSE; ++figure) {
     Label& line = *card.figures[figure];

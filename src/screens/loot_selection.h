@@ -4,6 +4,7 @@
 
 #include "platform/random.h"
 #include "platform/scene/button.h"
+#include "platform/scene/image.h"
 #include "platform/scene/label.h"
 
 namespace murk {
@@ -37,6 +38,7 @@ class LootSelection : public Element {
   // weapon, `Defense` for an armour.
   struct Card {
     Label* name = nullptr;
+    Image* picture = nullptr;
     std::array<Label*, 4> figures{};
   };
   // The equipment fields of the type on offer and the new item's fields of that type.

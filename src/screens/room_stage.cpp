@@ -16,9 +16,16 @@ constexpr Vec2 SIZE{1200, 675};
 constexpr Rect ENEMY{300, 75, 600, 600};
 constexpr Rect PROP{350, 150, 500, 500};
 constexpr Rect DAMAGE{450, 128, 300, 96};
-constexpr Rect PLAYER_DAMAGE{450, 420, 300, 80};
+// The damage the character takes rises on the stage's lower left, toward the character's own
+// panel and bars, clear of the enemy.
+constexpr Rect PLAYER_DAMAGE{40, 500, 300, 80};
 constexpr Rect INDICATOR{475, 180, 250, 250};
 constexpr Rect INDICATOR_CAPTION{-75, 196, 400, 60};
+// A dark plaque with a thin gold rim under the caption, which must read over any enemy.
+constexpr Rect CAPTION_PLAQUE{-10, 200, 270, 60};
+constexpr double PLAQUE_RIM = 2;
+constexpr Color PLAQUE{0.05, 0.02, 0.07, 0.82};
+constexpr Color PLAQUE_RIM_GOLD{1.0, 0.88, 0.54, 0.55};
 constexpr Color FOG_TINT{0.85, 0.85, 0.95, 0.55};
 
 // Each region's air: dust in the cellar, drips in the cavern, spores in the forest, snow on
@@ -120,14 +127,13 @@ void add_enemy_clips(ClipPlayer& clips) {
 }
 
 // An indicator pops in over the enemy, holds, and floats up as it fades.
-constexpr double INDICATOR_SECONDS = 0.9;
 const std::shared_ptr<const Clip>& indicator_clip() {
   constexpr double y = INDICATOR.y;
-  static const auto SHOW = ui::shared_clip(INDICATOR_SECONDS, false, {
+  static const auto SHOW = ui::shared_clip(RoomStage::INDICATOR_SECONDS, false, {
       {Property::SCALE_X, {{0.0, 0.5}, {0.12, 1.15}, {0.22, 1.0}}},
       {Property::SCALE_Y, {{0.0, 0.5}, {0.12, 1.15}, {0.22, 1.0}}},
-      {Property::OPACITY, {{0.0, 0.0}, {0.08, 1.0}, {0.6, 1.0}, {INDICATOR_SECONDS, 0.0}}},
-      {Property::Y, {{0.0, y}, {0.6, y - 8}, {INDICATOR_SECONDS, y - 36}}}});
+      {Property::OPACITY, {{0.0, 0.0}, {0.08, 1.0}, {0.6, 1.0}, {RoomStage::INDICATOR_SECONDS, 0.0}}},
+      {Property::Y, {{0.0, y}, {0.6, y - 8}, {RoomStage::INDICATOR_SECONDS, y - 36}}}});
   return SHOW;
 }
 // The mimic rears up and snaps at the player; "RESET" leaves it out of view, as the other
@@ -224,6 +230,12 @@ Image& RoomStage::build_indicator(const char* name, const char* picture, const c
   indicator.pivot = {layout::INDICATOR.w / 2, layout::INDICATOR.h / 2};
   indicator.set_opacity(0.0);
   indicator.set_z(3);
+  constexpr Rect plaque = layout::CAPTION_PLAQUE;
+  constexpr double rim = layout::PLAQUE_RIM;
+  indicator.add<Fill>("PlaqueRim", Vec2{plaque.w, plaque.h}, layout::PLAQUE_RIM_GOLD).position = {
+      plaque.x, plaque.y};
+  indicator.add<Fill>("Plaque", Vec2{plaque.w - 2 * rim, plaque.h - 2 * rim}, layout::PLAQUE)
+      .position = {plaque.x + rim, plaque.y + rim};
   ui::label(indicator, "Caption", caption, layout::INDICATOR_CAPTION, ui::HEADING * 1.3,
             Align::CENTER, ui::GOLD, true);
   indicator.clips().add("show", layout::indicator_clip());

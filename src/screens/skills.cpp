@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/derived_stats.h"
 #include "core/records.h"
 #include "effects/transitions.h"
 #include "platform/text/text_parts.h"
@@ -11,19 +12,22 @@
 namespace murk {
 
 namespace layout {
-constexpr Rect PANEL{335, 40, 1250, 1000};
-constexpr Rect TITLE{375, 66, 1170, 64};
-constexpr Rect ACTIVE_TAB{400, 150, 300, 80};
-constexpr Rect PASSIVE_TAB{712, 150, 300, 80};
-constexpr Rect POINTS{1110, 136, 410, 96};
-constexpr Rect PAGE{380, 230, 1160, 650};
+// Below the header of the main screen (the level and the round buttons), down to the foot.
+constexpr Rect PANEL{335, 92, 1250, 980};
+constexpr Rect TITLE{375, 112, 1170, 64};
+constexpr Rect ACTIVE_TAB{400, 192, 300, 80};
+constexpr Rect PASSIVE_TAB{712, 192, 300, 80};
+constexpr Rect POINTS{1110, 178, 410, 96};
+constexpr Rect PAGE{380, 272, 1160, 636};
 constexpr Color PAGE_SHADE{0.0, 0.0, 0.0, 0.28};
 constexpr double ROW_X = 400;
-constexpr double FIRST_ROW = 252;
-constexpr double ROW_STEP = 124;
+constexpr double FIRST_ROW = 290;
+constexpr double ROW_STEP = 122;
 constexpr double ROW_WIDTH = 1120;
-constexpr double ROW_HEIGHT = 102;
-constexpr Rect CONTINUE{800, 912, 320, 96};
+constexpr double ROW_HEIGHT = 100;
+constexpr Rect CONTINUE{800, 940, 320, 96};
+// A row's note, on the line of its name, ending before its buttons.
+constexpr Rect NOTE{300, 4, 540, 38};
 }  // namespace layout
 
 namespace {
@@ -50,7 +54,7 @@ constexpr SkillRow SKILL_ROWS[SkillTable::COUNT] = {
 
 bool is_active(int skill) { return skill < SkillTable::ACTIVE_COUNT; }
 
-// A skill's level as its row shows it, written over `text` in the room it has.
+// A skill's level as its row shows it, written into `text` in place.
 void write_level(std::string& text, int level) {
   if (level == SkillTable::MAX) {
     write_text(text, {"MAX"});
@@ -59,7 +63,7 @@ void write_level(std::string& text, int level) {
   }
 }
 
-// The text of the skill's current level, written over `text` in the room it has; an active
+// The text of the skill's current level, written into `text` in place; an active
 // skill adds what it costs.
 void write_description(std::string& text, int skill, int level) {
   const SkillTable::LevelTexts& texts = *SkillTable::level_descriptions[skill];
@@ -89,6 +93,8 @@ Skills::Skills(Audio& audio, std::function<void()> refresh_main)
                         SkillTable::skill_name[skill],
                         {layout::ROW_X, layout::FIRST_ROW + place * layout::ROW_STEP,
                          layout::ROW_WIDTH, layout::ROW_HEIGHT});
+    notes_[skill] = &ui::label(*row.name->parent(), "Note", "", layout::NOTE, ui::SMALL,
+                               Align::RIGHT, ui::BLOOD, true);
     row.increase->pressed.connect([this, skill] { increase_skill(skill); });
     row.decrease->pressed.connect([this, skill] { decrease_skill(skill); });
   }
@@ -147,7 +153,24 @@ void Skills::init() {
     row.increase->enabled = false;
     row.decrease->enabled = false;
   }
+  show_notes();
   reset_after_stat_changed();
+}
+
+void Skills::show_notes() {
+  for (int skill = 0; skill < SkillTable::COUNT; ++skill) show_note(skill);
+}
+
+void Skills::show_note(int skill) {
+  Label& note = *notes_[skill];
+  if (!available(skill)) {
+    write_text(note.text, {"Learn ", SkillTable::skill_name[SKILL_ROWS[skill].predecessor],
+                           " to unlock"});
+  } else if (is_active(skill) && costs_beyond_stamina(Player, skill)) {
+    write_stamina_shortfall(note.text, skill, Player);
+  } else {
+    note.text.clear();
+  }
 }
 
 // The view-skills button shows the screen in whatever state it was last left, which may no

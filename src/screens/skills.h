@@ -30,6 +30,10 @@ class Skills : public Element {
   void decrease_skill(int skill);
   // Redraws the values and descriptions, the enabling of the Increase buttons and `Points`.
   void reset_after_stat_changed();
+  // Writes on each row why its skill cannot be had or used, if so: what unlocks it, or the
+  // stamina it needs beyond the character's most. `init` runs it; so does a look at the
+  // screen from the fight, as the character may have changed since it was last drawn.
+  void show_notes();
 
   Button& continue_button() { return *continue_; }
   TabPanel& tabs() { return *tabs_; }
@@ -52,10 +56,12 @@ class Skills : public Element {
   void show_open_tab();
   // Writes the row's value and description for `level`, unless they show it already.
   void show_level(int skill, int level);
+  void show_note(int skill);
 
   Audio& audio_;
   std::function<void()> refresh_main_;
   std::array<ui::PointRow, SkillTable::COUNT> rows_{};
+  std::array<Label*, SkillTable::COUNT> notes_{};
   // The level each row's value and description show: the screen is redrawn at every change
   // of a point, and a row's texts change only with its own skill's level. Only `show_level`
   // writes them.

@@ -99,6 +99,9 @@ constexpr std::array REGION_BACKGROUNDS = {"cellar", "cavern", "underground-jung
 constexpr std::array ROOM_PICTURES = {
     "fountain",           "treasure",           "shrine",           "rune",          "anvil",
     "fountain-corrupted", "treasure-corrupted", "shrine-corrupted", "rune-corrupted"};
+constexpr std::array ITEM_PICTURES = {
+    "dagger",     "shortsword",  "longsword",  "broadsword",  "claymore",   "zweihander",
+    "light-mail", "chain-mail",  "scale-mail", "light-plate", "full-plate", "great-plate"};
 constexpr std::array PARTICLES = {"dust", "drip",  "spore", "snow",    "bubble",
                                   "fog",  "blood", "spark", "shimmer", "sparkle"};
 
@@ -125,6 +128,9 @@ std::vector<Sized> named_pictures() {
   }
   for (const char* file : PARTICLES) {
     all.push_back({with_prefix("assets/particles/", file, ".webp"), 64, 64});
+  }
+  for (const char* file : ITEM_PICTURES) {
+    all.push_back({with_prefix("assets/items/", file, ".webp"), 256, 256});
   }
   const std::vector<Sized> interface = {
       {"main-background", 1920, 1080},

@@ -121,6 +121,11 @@ TEST_F(Focus, TheArrowsAndTheDpadMoveToTheNearestButtonThatWay) {
   EXPECT_EQ(focused(), "ViewSkills\n");
   run("key Down");
   EXPECT_EQ(focused(), "RoomChoice/Room3\n");
+
+  // The final message has no first choice, but an arrow reaches its Quit.
+  restart();
+  run(FINAL_MESSAGE + "\npad dpdown");
+  EXPECT_EQ(focused(), "Victory/Quit\n");
 }
 
 TEST_F(Focus, EnterPressesTheFocusedButtonOnlyOnceTheArrowsAreInUse) {
@@ -221,7 +226,21 @@ TEST_F(Focus, TheRingAndTheHintsFollowWhatThePlayerLastPressedWith) {
   run("frame 0.01");
   expect_hints({{"MenuPanel/Continue", "B"}, {"MenuPanel/StartOver", "A"}}, "a Nintendo one");
 
-  // The pointer puts the ring and the hints away.
+  // Pulling out the last controller leaves the keys' hints, and the ring where it is.
+  driver().host().controllers_gone();
+  run("frame 0.01");
+  expect_hints({{"MenuPanel/Continue", "Esc"}, {"MenuPanel/StartOver", "Enter"}}, "pulled out");
+  EXPECT_EQ(ringed(), std::vector<std::string>{"MenuPanel/StartOver"});
+
+  // The mouse onto a button puts the ring away, but not the hints: only a press does.
+  driver().host().pointer_move({660, 396});  // the menu's Continue
+  run("frame 0.01");
+  EXPECT_EQ(ringed(), std::vector<std::string>{});
+  expect_hints({{"MenuPanel/Continue", "Esc"}}, "the mouse moved onto a button");
+  run("key Down\nframe 0.01");
+  EXPECT_EQ(ringed(), std::vector<std::string>{"MenuPanel/Quit"}) << "an arrow brings it back";
+
+  // A press of the pointer puts the ring and the hints away.
   driver().host().pointer_down({5, 1075});
   driver().host().pointer_up({5, 1075});
   run("frame 0.01");

@@ -23,7 +23,8 @@ struct InputTest : ::testing::Test {
     input.down(root, down_at);
     input.up(root, up_at);
   }
-  // The reachable buttons, written over the lists of the search before, as autoplay keeps them.
+  // The reachable buttons, written in place into the lists of the search before, as autoplay
+  // keeps them.
   std::vector<Button*> reachable() {
     search.run(root, found);
     return found;
@@ -175,6 +176,23 @@ TEST_F(InputTest, TheMouseShowsDetailsOnHoverAndAlwaysPresses) {
   EXPECT_EQ(input.inspected(), front) << "the mouse rests where it was";
   input.move(root, {500, 500});
   EXPECT_EQ(input.inspected(), nullptr);
+}
+
+// A disabled button with details still shows them under the mouse, and covers what lies
+// under it, but no press reaches it or through it; what a press can reach leaves it out.
+TEST_F(InputTest, ADisabledButtonWithDetailsIsHoveredButNeverPressed) {
+  front->has_details = true;
+  front->enabled = false;
+  input.move(root, {75, 50});
+  EXPECT_EQ(input.inspected(), front);
+  EXPECT_TRUE(front->hovered());
+  click({75, 50}, {75, 50});
+  EXPECT_EQ(front_presses, 0);
+  EXPECT_EQ(back_presses, 0);
+  EXPECT_EQ(reachable(), std::vector<Button*>{back});
+  front->has_details = false;
+  input.move(root, {76, 50});
+  EXPECT_EQ(input.inspected(), back) << "without details it lets the pointer through";
 }
 
 TEST_F(InputTest, ReachableButtonsAreOnTopAtTheirMiddle) {

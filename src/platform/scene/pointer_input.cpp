@@ -7,38 +7,44 @@ namespace murk {
 
 namespace {
 
+// Which buttons a search meets: the pointer meets a disabled button that has details too,
+// to show why it cannot be pressed; what a press can reach leaves every disabled one out.
+enum class Meets { ENABLED, ENABLED_AND_DETAILED };
+
 void collect_children_targets(Element& element, const Transform& own,
-                              std::vector<PointerTarget>& targets);
+                              std::vector<PointerTarget>& targets, Meets meets);
 
 // Everything the pointer can meet on a shown element placed by `own`, the element included,
 // in drawing order: a later one is drawn over an earlier one. Each element is placed from its
 // parent's placing, as drawing places it.
-void collect_targets(Element& element, const Transform& own, std::vector<PointerTarget>& targets) {
+void collect_targets(Element& element, const Transform& own, std::vector<PointerTarget>& targets,
+                     Meets meets) {
   const Rect area = own.apply(Rect{0, 0, element.size.x, element.size.y});
   if (element.blocks_pointer) targets.push_back({nullptr, area});
-  if (Button* button = element.as_button(); button && button->enabled) {
+  if (Button* button = element.as_button();
+      button && (button->enabled || (meets == Meets::ENABLED_AND_DETAILED && button->has_details))) {
     targets.push_back({button, area});
   }
-  if (!element.children().empty()) collect_children_targets(element, own, targets);
+  if (!element.children().empty()) collect_children_targets(element, own, targets, meets);
 }
 
 // Most of what the pointer meets is a button with nothing inside it to meet: each child is
 // looked at within this loop, so that only a child with more inside it costs a call.
 [[gnu::flatten]] void collect_children_targets(Element& element, const Transform& own,
-                                               std::vector<PointerTarget>& targets) {
+                                               std::vector<PointerTarget>& targets, Meets meets) {
   const Transform inner = element.child_transform(own);
-  element.each_pointer_child_in_drawing_order([&inner, &targets](Element& child) {
-    if (child.shown) collect_targets(child, child.local_transform().then(inner), targets);
+  element.each_pointer_child_in_drawing_order([&inner, &targets, meets](Element& child) {
+    if (child.shown) collect_targets(child, child.local_transform().then(inner), targets, meets);
   });
 }
 
-// Written over `targets`, in the room it has.
-void collect_targets_of(Element& root, std::vector<PointerTarget>& targets) {
+// Writes into `targets` in place, reusing its capacity.
+void collect_targets_of(Element& root, std::vector<PointerTarget>& targets, Meets meets) {
   targets.clear();
   if (!root.shown) return;
   const Element* above = root.parent();
   const Transform placing = above ? above->child_transform(above->global_transform()) : Transform{};
-  collect_targets(root, root.local_transform().then(placing), targets);
+  collect_targets(root, root.local_transform().then(placing), targets, meets);
 }
 
 Vec2 middle(const Rect& area) { return {area.x + area.w / 2, area.y + area.h / 2}; }
@@ -48,8 +54,7 @@ Vec2 middle(const Rect& area) { return {area.x + area.w / 2, area.y + area.h / 2
 constexpr double CLOSEST_INSIDE = 1e-6;
 
 // Whether a target is on top at its middle, where a press aims: the middle lies in it and in
-// nothing drawn over it. The targets drawn over one are a handful: a plain loop looks through
-// so few quicker than the standard search, which is made for long lists.
+// nothing drawn over it. The targets drawn over one are a handful: a linear search.
 bool on_top_at_middle(std::vector<PointerTarget>::const_iterator target,
                       std::vector<PointerTarget>::const_iterator end) {
   const Vec2 aim = middle(target->area);
@@ -63,7 +68,7 @@ bool on_top_at_middle(std::vector<PointerTarget>::const_iterator target,
 }  // namespace
 
 Button* PointerInput::topmost_button(Element& root, Vec2 at) {
-  collect_targets_of(root, targets_);
+  collect_targets_of(root, targets_, Meets::ENABLED_AND_DETAILED);
   auto met = targets_.rbegin();
   while (met != targets_.rend() && !met->area.contains(at)) ++met;
   if (met != targets_.rend() && met->button) return met->button;
@@ -97,7 +102,7 @@ Button* PointerInput::nearest_button(std::vector<PointerTarget>::const_iterator 
 }
 
 void ReachableSearch::run(Element& root, std::vector<Button*>& reachable) {
-  collect_targets_of(root, targets_);
+  collect_targets_of(root, targets_, Meets::ENABLED);
   reachable.clear();
   const auto end = targets_.end();
   for (auto target = targets_.begin(); target != end; ++target) {

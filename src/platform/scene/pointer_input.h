@@ -18,7 +18,8 @@ enum class PointerKind { MOUSE, TOUCH };
 
 // Turns pointer events (mouse or touch, in logical screen pixels) into button presses. Only
 // the topmost visible, enabled button under the pointer takes part, unless a modal layer is
-// drawn over it; a press is a release over the button that was pushed down. A finger held
+// drawn over it; a press is a release over the button that was pushed down. A disabled
+// button with details takes part too, to show them, but a press on it presses nothing. A finger held
 // for LONG_PRESS on a button that has details asks for them instead: lifting it then
 // presses nothing. A finger is broader than what it points at, and a small screen shows the
 // buttons small: a finger that meets no button takes the nearest one within the touch reach,
@@ -42,6 +43,8 @@ class PointerInput {
   // The button whose details the player asks for: the one under the mouse, or the one with
   // details under a finger held for a long press. Null when there is none.
   Button* inspected() const;
+  // The button under the pointer (a finger's only while it touches), or null.
+  Button* hovered() const { return hovered_; }
 
  private:
   Button* topmost_button(Element& root, Vec2 at);
@@ -63,7 +66,7 @@ class PointerInput {
 // the search keeps its list of what the pointer can meet from one search to the next.
 class ReachableSearch {
  public:
-  // Writes the buttons over `reachable`, in the room it has.
+  // Writes the buttons into `reachable` in place, reusing its capacity.
   void run(Element& root, std::vector<Button*>& reachable);
 
  private:

@@ -100,6 +100,20 @@ TEST_F(Screenshot, MainScreenAtRest) { expect_screen("main-at-rest", "advance 0.
 
 TEST_F(Screenshot, Offers) { expect_screen("offers", "advance 3.5\n"); }
 
+// The first offer, a Giant Rat, under the mouse: its figures beside it, over the second card.
+TEST_F(Screenshot, OffersWithACardHovered) {
+  expect_screen("offers-hovered",
+                "draw 100 100 100 100 100  0  100 100 100 100 100\n"
+                "advance 3.5\n"
+                "hover RoomChoice/Room1\n"
+                "advance 0.1\n");
+}
+
+// The menu over the offers, muted: the mute switch pushed in, the volumes kept but marked.
+TEST_F(Screenshot, MenuMuted) {
+  expect_screen("menu-muted", "advance 3.5\npress MenuButton\npress MenuPanel/Mute\nadvance 0.1\n");
+}
+
 // A window of SDL's offscreen video driver with an OpenGL renderer, where the machine has
 // one (Mesa's software rasteriser will do), drawn through a painter of its own.
 class GlWindow {
@@ -220,6 +234,38 @@ TEST_F(Screenshot, Fight) {
                 "press RoomChoice/Room1\n"
                 "drawf 12.5\n"
                 "advance 2.5\n");
+}
+
+// A chest's two cards, each with its item's picture in the hue of its ore beside its figures.
+TEST_F(Screenshot, TreasureCards) {
+  expect_screen("treasure", "advance 3.5\ncall Main.show_room TREASURE\nadvance 6\n");
+}
+
+// The same fight with the Quick Strike button under the mouse: its figures over the stage.
+TEST_F(Screenshot, FightWithSkillFigures) {
+  expect_screen("fight-figures",
+                "draw 100 100 100 100 100 1  100 100 100 100 100 1  100 100 100 100 100 1\n"
+                "advance 3.5\n"
+                "press RoomChoice/Room1\n"
+                "drawf 12.5\n"
+                "advance 2.5\n"
+                "hover CombatOptions/QuickStrike\n"
+                "advance 0.1\n");
+}
+
+// Killed by the Giant Rat in the first room (three enemy offers: five losses each): a miss,
+// then its ordinary blow on the last HP; the summary counts the room and the 1 HP taken.
+TEST_F(Screenshot, DeathPanel) {
+  expect_screen("death",
+                "draw 100 100 100 100 100  100 100 100 100 100  100 100 100 100 100\n"
+                "advance 3.5\n"
+                "press RoomChoice/Room1\n"
+                "drawf 12.5\n"
+                "advance 2.5\n"
+                "set Player.hp_current 1\n"
+                "draw 100 0 100\n"
+                "press CombatOptions/QuickStrike\n"
+                "advance 4\n");
 }
 
 // The focus ring on the second offer, moved there by a controller's d-pad, which hints A on
