@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The desktop game creates, writes and renames no file or folder: it plays a few seconds
-# under Xvfb, with a home folder of its own, while strace notes every call of the game (and
+# in an Xvfb display, with a home folder of its own, while strace notes every call of the game (and
 # of every thread and child it starts) that could make or change a file. Mesa's shader cache
 # is the GL driver's and is turned off. Devices (/dev, but not /dev/shm), /proc and /sys are
 # no files of the game's.
@@ -17,7 +17,23 @@ set -euo pipefail
 game=$1
 seconds=${2:-4}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+display_server=
+trap '[ -z "$display_server" ] || kill "$display_server" 2>/dev/null; rm -rf "$work"' EXIT
+
+# A display of its own: Xvfb picks a free number and says which (xvfb-run's own temporary
+# folder can fail to clean up when many run at once, which would fail the test for nothing).
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+display_server=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "writes_no_files: Xvfb did not start:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+display=:$(head -n1 "$work/display")
 
 # Plays the game under strace in environment `$@`; fails, saying so, on anything it made.
 play_watched() {
@@ -27,8 +43,7 @@ play_watched() {
   local status=0
   env -u XDG_RUNTIME_DIR -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
     -u ALSOFT_DRIVERS -u SDL_AUDIODRIVER -u SDL_VIDEODRIVER \
-    HOME="$work/home" MESA_SHADER_CACHE_DISABLE=true "$@" \
-    xvfb-run -a -s "-screen 0 1280x720x24" \
+    HOME="$work/home" DISPLAY="$display" MESA_SHADER_CACHE_DISABLE=true "$@" \
     strace -f -qq -o "$work/calls" \
       -e trace=open,openat,openat2,creat,mkdir,mkdirat,link,linkat,symlink,symlinkat,rename,renameat,renameat2,mknod,mknodat,truncate \
       timeout "$seconds" "$game" 2>"$work/stderr" || status=$?
