@@ -166,6 +166,40 @@ const RecordField* record_field(std::string_view name) {
   return nullptr;
 }
 
+// Why an operation refuses its argument, as the driver words it; empty when it takes it.
+using Refusal = std::string (*)(const std::string& word, int value, std::string_view operation);
+
+std::string room_kind(const std::string& word, int value, std::string_view) {
+  return value < 0 || value >= RoomTable::COUNT ? "not a room kind: " + word : std::string();
+}
+
+std::string within_field_limit(const std::string& word, int value, std::string_view operation) {
+  return value < -FIELD_LIMIT || value > FIELD_LIMIT
+             ? outside(word, -FIELD_LIMIT, FIELD_LIMIT, operation)
+             : std::string();
+}
+
+// The operations that `call` runs: each takes no argument or one whole number.
+struct Operation {
+  std::string_view name;
+  std::size_t arguments;
+  Refusal refuse;  // of the argument; none takes any
+  void (*run)(Main& main, int argument);
+};
+
+constexpr Operation OPERATIONS[] = {
+    {"Main.init", 0, nullptr, [](Main& main, int) { main.init(); }},
+    {"Main.descend", 0, nullptr, [](Main& main, int) { main.descend(); }},
+    {"Main.start_over", 0, nullptr, [](Main& main, int) { main.start_over(); }},
+    {"Main.show_room_choice", 0, nullptr, [](Main& main, int) { main.show_room_choice(); }},
+    {"Main.show_room", 1, room_kind, [](Main& main, int kind) { main.show_room(kind); }},
+    {"Main.heal", 1, within_field_limit, [](Main& main, int amount) { main.heal(amount); }},
+    {"Main.replenish_stamina", 1, within_field_limit,
+     [](Main& main, int amount) { main.replenish_stamina(amount); }},
+    {"Main.show_level_up", 0, nullptr, [](Main& main, int) { main.show_level_up(); }},
+    {"PlayerStats.init", 0, nullptr, [](Main& main, int) { main.player_stats().init(); }},
+};
+
 // How `prop` reads each property; a reader gives nothing for an element without it.
 struct PropertyReader {
   std::string_view name;
@@ -297,33 +331,19 @@ Driver::Outcome Driver::call(const Words& words, std::ostream&) {
     if (!parse_kind(words[i], value)) return fail("not a whole number or kind: " + words[i]);
     args.push_back(value);
   }
-  auto expect = [&](std::size_t count) { return args.size() == count; };
-  Main& game = main();
-  if (op == "Main.init" && expect(0)) {
-    game.init();
-  } else if (op == "Main.descend" && expect(0)) {
-    game.descend();
-  } else if (op == "Main.start_over" && expect(0)) {
-    game.start_over();
-  } else if (op == "Main.show_room_choice" && expect(0)) {
-    game.show_room_choice();
-  } else if (op == "Main.show_room" && expect(1)) {
-    if (args[0] < 0 || args[0] >= RoomTable::COUNT) return fail("not a room kind: " + words[2]);
-    game.show_room(args[0]);
-  } else if ((op == "Main.heal" || op == "Main.replenish_stamina") && expect(1)) {
-    if (args[0] < -FIELD_LIMIT || args[0] > FIELD_LIMIT) {
-      return fail(outside(words[2], -FIELD_LIMIT, FIELD_LIMIT, op));
+  for (const Operation& operation : OPERATIONS) {
+    if (operation.name != op || operation.arguments != args.size()) continue;
+    const int argument = args.empty() ? 0 : args[0];
+    if (operation.refuse) {
+      if (std::string refusal = operation.refuse(words[2], argument, op); !refusal.empty()) {
+        return fail(refusal);
+      }
     }
-    op == "Main.heal" ? game.heal(args[0]) : game.replenish_stamina(args[0]);
-  } else if (op == "Main.show_level_up" && expect(0)) {
-    game.show_level_up();
-  } else if (op == "PlayerStats.init" && expect(0)) {
-    game.player_stats().init();
-  } else {
-    return fail("unknown operation or wrong arguments: " + op);
+    operation.run(main(), argument);
+    host().apply_rebuild();
+    return check_draws();
   }
-  host().apply_rebuild();
-  return check_draws();
+  return fail("unknown operation or wrong arguments: " + op);
 }
 
 Driver::Outcome Driver::shake(const Words& words) {

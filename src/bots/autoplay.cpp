@@ -105,7 +105,7 @@ bool Autoplay::play(int runs) {
 
   const auto started = std::chrono::steady_clock::now();
   last_run_ended_ = started;
-  // One step's record, written over at every step in the room it has.
+  // One step's record, rewritten in place at every step: it reuses its capacity.
   PlayStep done;
   while (tally_.runs < runs) {
     if (auto broken = step(done)) return fail(*broken);

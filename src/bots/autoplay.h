@@ -103,20 +103,21 @@ class Autoplay {
   int turns_before_win_ = 0;
   double run_began_ = 0.0;  // game time
   std::chrono::steady_clock::time_point last_run_ended_;  // or the start of play
-  // The last steps, each written over in turn once there are enough, `newest_` the place of
-  // the newest.
+  // The last steps, a ring buffer: once full, each is rewritten in place in turn, `newest_`
+  // the place of the newest.
   std::vector<Remembered> last_steps_;
   std::size_t newest_ = 0;
   // A path is made at a button's first press in a build (its buttons live as long as it), and
   // every path pressed is kept for as long as the play, for the steps remembered. A build's
-  // buttons pressed are a few dozen at most, looked through in room kept from build to build.
+  // buttons pressed are a few dozen at most: a linear search, in a vector that reuses its
+  // capacity from build to build.
   struct PressedPath {
     const Button* button;
     std::string_view path;
   };
   std::vector<PressedPath> paths_;  // of the current build
   std::unordered_set<std::string> pressed_paths_;
-  std::string path_made_;  // in room kept from path to path
+  std::string path_made_;  // reuses its capacity from path to path
   std::string error_;
   const Element* death_panel_ = nullptr;  // of the current build
 };

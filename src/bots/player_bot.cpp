@@ -162,8 +162,8 @@ void PlayerBot::new_run(Main& main) {
 }
 
 bool PlayerBot::can(const Button* button) const {
-  // The reachable buttons are a handful, asked about several times a press: a plain loop
-  // looks through so few quicker than the standard search, which is made for long lists.
+  // The reachable buttons are a handful, asked about several times a press: a linear search
+  // of so few is quicker than a hash set or a sorted search.
   for (const Button* reachable : *reachable_) {
     if (reachable == button) return true;
   }

@@ -34,7 +34,7 @@ Button* RandomBot::choose(ReachableButtons& reachable_buttons, std::optional<dou
 
 std::size_t RandomBot::pick(std::size_t count) {
   // The standard library's discrete distribution, step for step, so that a seed plays the
-  // same runs, in room kept from press to press.
+  // same runs, with no allocation: the weights reuse their capacity from press to press.
   if (count < 2) return 0;
   const double sum = std::accumulate(weights_.begin(), weights_.end(), 0.0);
   cumulative_.clear();

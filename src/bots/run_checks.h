@@ -88,7 +88,8 @@ class RunChecks {
   std::vector<Descent> descents_;  // still in their banner
   double last_way_on_ = 0.0;  // when a button that moves the run on was last seen
   // The ways on of the current build, by the screen or panel each lies in: while that is
-  // hidden, none of its ways on can be pressed. Written over at each build, in the room kept.
+  // hidden, none of its ways on can be pressed. Rewritten in place at each build, reusing
+  // its capacity.
   struct Panel {
     Element* panel;
     std::size_t begin;  // its ways on, in `ways_on_`

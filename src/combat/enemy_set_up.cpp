@@ -18,7 +18,7 @@ Task Fight::set_up() {
   const int kind = Enemy.current;
   player_stats_->init();
   combat_options_->init();
-  // The texts are written over in the room they have: a fight is set up at most levels.
+  // The texts are written in place, reusing their capacity: a fight is set up at most levels.
   write_text(enemy_stats_->enemy_name().text, {EnemyTable::enemy_name[kind]});
   for (int k = 0; k < RoomStage::ENEMY_EFFECTS; ++k) room_stage_->enemy_effect(k).shown = k == kind;
   Enemy.hp_current = EnemyTable::hp_max[kind];

@@ -16,11 +16,7 @@
 namespace murk {
 
 namespace {
-constexpr double WIND_UP = 0.1;
-constexpr double AFTER_BLOW = 0.2;
 constexpr double PLAYER_DAMAGE_SECONDS = 2.0;
-constexpr double BEFORE_AURA = 1.0;
-constexpr double AFTER_AURA = 0.5;
 }  // namespace
 
 void Fight::enemy_attack() { world_.start(enemy_attack_flow()); }

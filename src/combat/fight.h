@@ -38,6 +38,13 @@ class Fight {
     std::function<void()> descend;
   };
 
+  // The enemy's turn: its wind-up, the pause after its blow, and Deadly Aura's strike a
+  // second later, with its own pause.
+  static constexpr double WIND_UP = 0.1;
+  static constexpr double AFTER_BLOW = 0.2;
+  static constexpr double BEFORE_AURA = 1.0;
+  static constexpr double AFTER_AURA = 0.5;
+
   // Records the resting positions of the flash labels, which must be at rest.
   Fight(Services& services, World& world, Scene scene, Run run);
 

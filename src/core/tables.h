@@ -51,7 +51,7 @@ struct EnemyTable {
       "death_kraken.ogg",    "death_kraken.ogg"};
 
   // The full picture on the room stage, and the small one on an offer button; the writers
-  // put them over a path in the room it has.
+  // write the path in place, reusing its capacity.
   static void write_image(std::string& path, int kind) {
     write_text(path, {"assets/enemies/", picture_file[kind]});
   }

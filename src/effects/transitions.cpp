@@ -15,6 +15,7 @@ constexpr double BANNER_TRAVEL = 200;
 constexpr double BANNER_MOVE_SECONDS = 0.5;
 constexpr double BANNER_STEP_SECONDS = 1.0;
 constexpr Ease BANNER_EASE = Ease::QUARTIC;
+static_assert(3 * BANNER_STEP_SECONDS == BANNER_SECONDS, "in, a pause and out, a step each");
 
 }  // namespace
 

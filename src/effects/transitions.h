@@ -22,7 +22,8 @@ void play_audio(Audio& audio, std::string_view name);
 
 // The banner: the label rises (UP, from y 752) or sinks (DOWN, from y 376) 200 pixels while
 // it fades in, holds for a second, travels another 200 pixels while it fades out, and is put
-// back and hidden when the 3 s are over. The caller sets its text first.
+// back and hidden when the BANNER_SECONDS are over. The caller sets its text first.
+constexpr double BANNER_SECONDS = 3.0;
 Task animate_label(World& world, Element& label, int direction);
 
 }  // namespace murk

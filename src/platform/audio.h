@@ -37,8 +37,8 @@ class Audio {
   virtual ~Audio() = default;
   // Plays the sound at `path` once, as an effect; the player is discarded when it ends.
   virtual void play_one_shot(std::string_view path) = 0;
-  // The same for the sound `name` of `folder`. The path is put together in the room kept from
-  // the sound before, so that the effects played all through a run make no string apiece;
+  // The same for the sound `name` of `folder`. The path is put together in a buffer that
+  // reuses its capacity, so that the effects played all through a run allocate no string;
   // a backend that keeps the path can put it together straight where it keeps it.
   virtual void play_one_shot_in(std::string_view folder, std::string_view name) {
     write_text(one_shot_path_, {folder, name});

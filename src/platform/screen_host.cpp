@@ -74,6 +74,10 @@ void ScreenHost::pad(std::string_view name, ControllerFamily family) {
   apply_rebuild();
 }
 
+void ScreenHost::controllers_gone() {
+  if (last_input_ == InputDevice::CONTROLLER) last_input_ = InputDevice::KEYBOARD;
+}
+
 Button* ScreenHost::inspected_button() const {
   if (navigating_) {
     if (Button* focused = screen_->focused_button()) return focused;

@@ -74,6 +74,8 @@ class ScreenHost {
   // controller of `family`: the d-pad moves the focus, A presses the focused button, and the
   // others press what the screen says they stand for.
   void pad(std::string_view name, ControllerFamily family = ControllerFamily::XBOX);
+  // The last controller was pulled out: hints of its buttons give way to the keys'.
+  void controllers_gone();
   // What the player last pressed with, and the family of the controller last used.
   InputDevice last_input() const { return last_input_; }
   ControllerFamily controller_family() const { return controller_family_; }

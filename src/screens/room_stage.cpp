@@ -120,14 +120,13 @@ void add_enemy_clips(ClipPlayer& clips) {
 }
 
 // An indicator pops in over the enemy, holds, and floats up as it fades.
-constexpr double INDICATOR_SECONDS = 0.9;
 const std::shared_ptr<const Clip>& indicator_clip() {
   constexpr double y = INDICATOR.y;
-  static const auto SHOW = ui::shared_clip(INDICATOR_SECONDS, false, {
+  static const auto SHOW = ui::shared_clip(RoomStage::INDICATOR_SECONDS, false, {
       {Property::SCALE_X, {{0.0, 0.5}, {0.12, 1.15}, {0.22, 1.0}}},
       {Property::SCALE_Y, {{0.0, 0.5}, {0.12, 1.15}, {0.22, 1.0}}},
-      {Property::OPACITY, {{0.0, 0.0}, {0.08, 1.0}, {0.6, 1.0}, {INDICATOR_SECONDS, 0.0}}},
-      {Property::Y, {{0.0, y}, {0.6, y - 8}, {INDICATOR_SECONDS, y - 36}}}});
+      {Property::OPACITY, {{0.0, 0.0}, {0.08, 1.0}, {0.6, 1.0}, {RoomStage::INDICATOR_SECONDS, 0.0}}},
+      {Property::Y, {{0.0, y}, {0.6, y - 8}, {RoomStage::INDICATOR_SECONDS, y - 36}}}});
   return SHOW;
 }
 // The mimic rears up and snaps at the player; "RESET" leaves it out of view, as the other

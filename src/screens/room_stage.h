@@ -18,6 +18,8 @@ class RoomStage : public Viewport {
  public:
   static constexpr int REGIONS = 5;
   static constexpr int ENEMY_EFFECTS = 14;
+  // The "show" of an indicator (the miss, the crit, the stun).
+  static constexpr double INDICATOR_SECONDS = 0.9;
 
   explicit RoomStage(Audio& audio);
 

@@ -50,7 +50,7 @@ constexpr SkillRow SKILL_ROWS[SkillTable::COUNT] = {
 
 bool is_active(int skill) { return skill < SkillTable::ACTIVE_COUNT; }
 
-// A skill's level as its row shows it, written over `text` in the room it has.
+// A skill's level as its row shows it, written into `text` in place.
 void write_level(std::string& text, int level) {
   if (level == SkillTable::MAX) {
     write_text(text, {"MAX"});
@@ -59,7 +59,7 @@ void write_level(std::string& text, int level) {
   }
 }
 
-// The text of the skill's current level, written over `text` in the room it has; an active
+// The text of the skill's current level, written into `text` in place; an active
 // skill adds what it costs.
 void write_description(std::string& text, int skill, int level) {
   const SkillTable::LevelTexts& texts = *SkillTable::level_descriptions[skill];

@@ -3,7 +3,9 @@
 // passive skills that act after the enemy's turn.
 #include <string>
 
+#include "effects/transitions.h"
 #include "harness/game_test.h"
+#include "platform/text/number_text.h"
 
 namespace murk {
 namespace {
@@ -13,10 +15,18 @@ class EnemyTurn : public GameTest {
   // A Quick Strike that misses, so the enemy's turn follows the miss indicator; `draws` are
   // the enemy's (and the aura's aftermath needs none).
   void miss_then(const std::string& draws) {
-    run("draw 100 " + draws + "\npress CombatOptions/QuickStrike\nadvance 0.9\nsounds");
+    run("draw 100 " + draws + "\npress CombatOptions/QuickStrike\n" +
+        advance(RoomStage::INDICATOR_SECONDS) + "\nsounds");
   }
-  // From the start of the enemy's turn to the end of its blow.
-  std::string after_blow(const std::string& script) { return run("advance 0.3\n" + script); }
+  static std::string advance(double seconds) { return "advance " + number_text(seconds); }
+  // Waits of the enemy's turn, from its start: to the end of the wind-up, of its blow, and
+  // of Deadly Aura's strike after it.
+  const std::string WIND_UP = advance(Fight::WIND_UP);
+  const std::string BLOW = advance(Fight::WIND_UP + Fight::AFTER_BLOW);
+  const std::string THROUGH_AURA =
+      advance(Fight::WIND_UP + Fight::AFTER_BLOW + Fight::BEFORE_AURA + Fight::AFTER_AURA);
+  // A banner, and a little more.
+  const std::string BANNER = advance(BANNER_SECONDS + 0.05);
 };
 
 struct EnemyDrawCase {
@@ -36,9 +46,10 @@ TEST_F(EnemyTurn, TheEnemyHitsAtOrBelowItsChanceAndItsCritDoublesItsAttack) {
     start_fight("SKELETON_LORD");
     run("set Player.current_armor_ore 3\ncall PlayerStats.init\nset Player.hp_current 4");
     miss_then(std::to_string(c.hit_draw) + " " + std::to_string(c.crit_draw));
-    EXPECT_EQ(after_blow("get Player.hp_current\nprop PlayerStats/HpBar animation"),
-              std::to_string(c.hp_after) + "\n" + c.bar_animation + "\n")
-        << "draws " << c.hit_draw << " " << c.crit_draw;
+    SCOPED_TRACE("draws " + std::to_string(c.hit_draw) + " " + std::to_string(c.crit_draw));
+    expect_answers({{BLOW, ""},
+                    {"get Player.hp_current", std::to_string(c.hp_after)},
+                    {"prop PlayerStats/HpBar animation", c.bar_animation}});
     restart();
   }
 }
@@ -48,39 +59,56 @@ TEST_F(EnemyTurn, AnEnemyBlowShowsItsDamageAndItsFlashAndBleedsTheCharacter) {
   run("set Player.current_armor_ore 3\ncall PlayerStats.init\nset Player.hp_current 4\n"
       "set Player.vitality 5\ncall PlayerStats.init");
   miss_then("0 0");
-  EXPECT_EQ(run("text PlayerStats/Hit\nprop RoomStage/EnemySprite animation\nadvance 0.1\nsounds\n"
-                "text RoomStage/PlayerDamage\nprop RoomStage/PlayerDamage opacity\n"
-                "prop RoomStage/Blood emitting\nprop PlayerStats/HpBar/HitEffect emitting\n"
-                "shown EnemyStats/CritLabel\nshown EnemyStats/HitLabel\n"
-                "text PlayerStats/HpBar/Text\nprop PlayerStats/HpBar value"),
-            "79%\nattack\nassets/audio/critical_hit.ogg\nassets/audio/medium_hit.ogg\nend\n7\n1\n"
-            "true\ntrue\ntrue\ntrue\n0/12\n0\n");
-  EXPECT_EQ(run("advance 1\nprop RoomStage/PlayerDamage opacity\nprop RoomStage/PlayerDamage y"),
-            "0.03125\n420\n")
-      << "the player's damage fades where it stands";
+  expect_answers({{"text PlayerStats/Hit", "79%"},
+                  {"prop RoomStage/EnemySprite animation", "attack"},
+                  {WIND_UP, ""},
+                  {"sounds", "assets/audio/critical_hit.ogg\nassets/audio/medium_hit.ogg\nend"},
+                  {"text RoomStage/PlayerDamage", "7"},
+                  {"prop RoomStage/PlayerDamage opacity", "1"},
+                  {"prop RoomStage/Blood emitting", "true"},
+                  {"prop PlayerStats/HpBar/HitEffect emitting", "true"},
+                  {"shown EnemyStats/CritLabel", "true"},
+                  {"shown EnemyStats/HitLabel", "true"},
+                  {"text PlayerStats/HpBar/Text", "0/12"},
+                  {"prop PlayerStats/HpBar value", "0"}});
+  SCOPED_TRACE("the player's damage fades where it stands");
+  expect_answers({{"advance 1", ""},
+                  {"prop RoomStage/PlayerDamage opacity", "0.03125"},
+                  {"prop RoomStage/PlayerDamage y", "420"}});
 }
 
 TEST_F(EnemyTurn, AMissPlaysItsSoundAndTheOptionsComeBack) {
   start_fight("GIANT_RAT");
   miss_then("26");
-  EXPECT_EQ(after_blow("sounds\nvisible CombatOptions\nprop RoomStage/EnemySprite animation\n"
-                       "get Player.stamina_current"),
-            "assets/audio/miss.ogg\nend\ntrue\nidle\n2\n");
+  expect_answers({{BLOW, ""},
+                  {"sounds", "assets/audio/miss.ogg\nend"},
+                  {"visible CombatOptions", "true"},
+                  {"prop RoomStage/EnemySprite animation", "idle"},
+                  {"get Player.stamina_current", "2"}});
 }
 
 TEST_F(EnemyTurn, AFatalBlowStartsTheDeathAndNothingElse) {
   start_fight("GIANT_RAT");
   run("set Player.hp_current 1\nset Global.current_level 22");
   miss_then("0 100");
-  EXPECT_EQ(after_blow("get Player.hp_current\nvisible CombatOptions\nvisible EnemyStats\n"
-                       "prop RoomStage/Music playing\nvisible RoomStage/EnemySprite\n"
-                       "get ScreenShake._timer"),
-            "0\nfalse\nfalse\nfalse\nfalse\n0.983333\n");
-  EXPECT_EQ(run("advance 1\nvisible RoomStage\nvisible Death\ntext Death/Message\n"
-                "visible CombatOptions\nprop RoomStage/Camera offset_x\nprop RoomStage/Camera offset_y"),
-            "false\ntrue\nKilled by Giant Rat...\\n...on level XXII.\nfalse\n0\n0\n");
-  EXPECT_EQ(run("press Death/Continue\nget Player.deaths\ntext LevelLabel\nget Enemy.current"),
-            "1\nThe Cellar - Level 1-1\n0\n");
+  expect_answers({{BLOW, ""},
+                  {"get Player.hp_current", "0"},
+                  {"visible CombatOptions", "false"},
+                  {"visible EnemyStats", "false"},
+                  {"prop RoomStage/Music playing", "false"},
+                  {"visible RoomStage/EnemySprite", "false"},
+                  {"get ScreenShake._timer", "0.983333"},
+                  {"advance 1", ""},
+                  {"visible RoomStage", "false"},
+                  {"visible Death", "true"},
+                  {"text Death/Message", "Killed by Giant Rat...\\n...on level XXII."},
+                  {"visible CombatOptions", "false"},
+                  {"prop RoomStage/Camera offset_x", "0"},
+                  {"prop RoomStage/Camera offset_y", "0"},
+                  {"press Death/Continue", ""},
+                  {"get Player.deaths", "1"},
+                  {"text LevelLabel", "The Cellar - Level 1-1"},
+                  {"get Enemy.current", "0"}});
 }
 
 TEST_F(EnemyTurn, AHopelessFightEndsInAStalemate) {
@@ -89,16 +117,27 @@ TEST_F(EnemyTurn, AHopelessFightEndsInAStalemate) {
   start_fight("GIANT_RAT");
   run("set Player.current_armor_ore 2\ncall PlayerStats.init");
   miss_then("0 100");
-  EXPECT_EQ(run("advance 0.1\nsounds\nvisible EnemyStats\nvisible CombatOptions\nshown RoomStage/Fog\n"
-                "prop RoomStage opacity"),
-            "assets/audio/no_damage.ogg\nend\nfalse\nfalse\nfalse\n1\n");
-  EXPECT_EQ(run("advance 1\nvisible RoomStage\nprop RoomStage/EnemySprite animation\ntext Alert\n"
-                "prop Alert y"),
-            "false\nRESET\nAfter exchanging many blows\\nyou declare a stalemate.\n376\n");
-  EXPECT_EQ(run("advance 3.05\nsounds\ntext Alert\nget Global.current_level\nget Player.hp_current\n"
-                "text RoomStage/PlayerDamage\nget Enemy.current"),
-            "assets/audio/descending_footsteps.ogg\nend\nDescending to\\nLevel II\n2\n4\n0\n0\n");
-  EXPECT_EQ(run("advance 3\nvisible RoomChoice\nvisible CombatOptions"), "true\nfalse\n");
+  expect_answers({{WIND_UP, ""},
+                  {"sounds", "assets/audio/no_damage.ogg\nend"},
+                  {"visible EnemyStats", "false"},
+                  {"visible CombatOptions", "false"},
+                  {"shown RoomStage/Fog", "false"},
+                  {"prop RoomStage opacity", "1"},
+                  {"advance 1", ""},  // the stage's fade-out
+                  {"visible RoomStage", "false"},
+                  {"prop RoomStage/EnemySprite animation", "RESET"},
+                  {"text Alert", "After exchanging many blows\\nyou declare a stalemate."},
+                  {"prop Alert y", "376"},
+                  {BANNER, ""},
+                  {"sounds", "assets/audio/descending_footsteps.ogg\nend"},
+                  {"text Alert", "Descending to\\nLevel II"},
+                  {"get Global.current_level", "2"},
+                  {"get Player.hp_current", "4"},
+                  {"text RoomStage/PlayerDamage", "0"},
+                  {"get Enemy.current", "0"},
+                  {"advance 3", ""},
+                  {"visible RoomChoice", "true"},
+                  {"visible CombatOptions", "false"}});
 }
 
 struct StalemateCase {
@@ -126,12 +165,21 @@ TEST_F(EnemyTurn, DeadlyAuraStrikesAfterEveryTurnTheCharacterSurvives) {
   start_fight("SKELETON_LORD");  // 20 HP
   run("set Player.deadly_aura 2\nset Player.current_armor_ore 5\ncall PlayerStats.init");
   miss_then("0 100");  // a hit of 0: no stalemate with the aura learned
-  EXPECT_EQ(after_blow("sounds\nvisible EnemyStats\nvisible CombatOptions"),
-            "assets/audio/no_damage.ogg\nend\ntrue\nfalse\n");
-  EXPECT_EQ(run("advance 0.99\nget Enemy.hp_current\nadvance 0.02\nsounds\nget Enemy.hp_current\n"
-                "text RoomStage/Damage\ntext EnemyStats/HpBar/Text\nvisible CombatOptions\n"
-                "advance 0.5\nvisible CombatOptions\nprop RoomStage/EnemySprite animation"),
-            "20\nassets/audio/deadly_aura.ogg\nend\n18\n2\n18/20\nfalse\ntrue\nidle\n");
+  expect_answers({{BLOW, ""},
+                  {"sounds", "assets/audio/no_damage.ogg\nend"},
+                  {"visible EnemyStats", "true"},
+                  {"visible CombatOptions", "false"},
+                  {"advance 0.99", ""},  // just before the aura, a second after the blow
+                  {"get Enemy.hp_current", "20"},
+                  {"advance 0.02", ""},
+                  {"sounds", "assets/audio/deadly_aura.ogg\nend"},
+                  {"get Enemy.hp_current", "18"},
+                  {"text RoomStage/Damage", "2"},
+                  {"text EnemyStats/HpBar/Text", "18/20"},
+                  {"visible CombatOptions", "false"},
+                  {"advance 0.5", ""},
+                  {"visible CombatOptions", "true"},
+                  {"prop RoomStage/EnemySprite animation", "idle"}});
   miss_then("100");  // and after a miss as well
   EXPECT_EQ(run("advance 1.3\nget Enemy.hp_current"), "16\n");
 }
@@ -154,9 +202,10 @@ TEST_F(EnemyTurn, RegeneratorHealsByItsLevelOnlyBesideTheAura) {
         "\nset Player.hp_current " + std::to_string(c.hp) +
         "\nset Player.current_armor_ore 5\ncall PlayerStats.init");
     miss_then("100");
-    EXPECT_EQ(run("advance 1.8\nget Player.hp_current\nprop PlayerStats/HpBar/HealEffect emitting"),
-              std::to_string(c.hp_after) + "\n" + (c.hp_after != c.hp ? "true" : "false") + "\n")
-        << "level " << c.level << ", HP " << c.hp;
+    SCOPED_TRACE("level " + std::to_string(c.level) + ", HP " + std::to_string(c.hp));
+    expect_answers({{THROUGH_AURA, ""},
+                    {"get Player.hp_current", std::to_string(c.hp_after)},
+                    {"prop PlayerStats/HpBar/HealEffect emitting", c.hp_after != c.hp ? "true" : "false"}});
     restart();
   }
   start_fight("GIANT_RAT");
@@ -172,12 +221,18 @@ TEST_F(EnemyTurn, AnAuraThatKillsStillGivesThePointAndTheHealThenTheVictory) {
       "set Enemy.hp_current 1");
   miss_then("100");
   run("set Player.stamina_current 1");
-  EXPECT_EQ(run("advance 1.8\nget Enemy.hp_current\nget Player.stamina_current\nget Player.hp_current\n"
-                "visible CombatOptions\nsounds\nprop RoomStage/EnemySprite animation"),
-            "0\n2\n4\nfalse\nassets/audio/miss.ogg\nassets/audio/deadly_aura.ogg\n"
-            "assets/audio/skeleton_death.ogg\nend\ndeath\n");
-  EXPECT_EQ(run("advance 0.8\nvisible Victory\ntext Victory/LootXP"),
-            "true\nSkeleton Lord defeated: 48 XP gained!\n");
+  expect_answers({{THROUGH_AURA, ""},
+                  {"get Enemy.hp_current", "0"},
+                  {"get Player.stamina_current", "2"},
+                  {"get Player.hp_current", "4"},
+                  {"visible CombatOptions", "false"},
+                  {"sounds",
+                   "assets/audio/miss.ogg\nassets/audio/deadly_aura.ogg\n"
+                   "assets/audio/skeleton_death.ogg\nend"},
+                  {"prop RoomStage/EnemySprite animation", "death"},
+                  {"advance 0.8", ""},
+                  {"visible Victory", "true"},
+                  {"text Victory/LootXP", "Skeleton Lord defeated: 48 XP gained!"}});
 }
 
 }  // namespace

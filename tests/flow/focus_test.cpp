@@ -121,6 +121,11 @@ TEST_F(Focus, TheArrowsAndTheDpadMoveToTheNearestButtonThatWay) {
   EXPECT_EQ(focused(), "ViewSkills\n");
   run("key Down");
   EXPECT_EQ(focused(), "RoomChoice/Room3\n");
+
+  // The final message has no first choice, but an arrow reaches its Quit.
+  restart();
+  run(FINAL_MESSAGE + "\npad dpdown");
+  EXPECT_EQ(focused(), "Victory/Quit\n");
 }
 
 TEST_F(Focus, EnterPressesTheFocusedButtonOnlyOnceTheArrowsAreInUse) {
@@ -220,6 +225,12 @@ TEST_F(Focus, TheRingAndTheHintsFollowWhatThePlayerLastPressedWith) {
   driver().host().pad("dpdown", ControllerFamily::NINTENDO);
   run("frame 0.01");
   expect_hints({{"MenuPanel/Continue", "B"}, {"MenuPanel/StartOver", "A"}}, "a Nintendo one");
+
+  // Pulling out the last controller leaves the keys' hints, and the ring where it is.
+  driver().host().controllers_gone();
+  run("frame 0.01");
+  expect_hints({{"MenuPanel/Continue", "Esc"}, {"MenuPanel/StartOver", "Enter"}}, "pulled out");
+  EXPECT_EQ(ringed(), std::vector<std::string>{"MenuPanel/StartOver"});
 
   // The pointer puts the ring and the hints away.
   driver().host().pointer_down({5, 1075});

@@ -4,6 +4,7 @@
 // values after each test.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -31,6 +32,20 @@ class GameTest : public ::testing::Test {
     std::ostringstream err;
     driver().run_script(in, out, err);
     return err.str();
+  }
+  // A script line and what it prints, without the last line's newline: "" for a line that
+  // prints nothing, "a\nb" for one that prints two lines.
+  struct Answer {
+    std::string line;
+    std::string expected;
+  };
+  // Runs the lines in turn, each checked on its own, so that a failure names its line.
+  void expect_answers(std::initializer_list<Answer> answers) {
+    for (const Answer& answer : answers) {
+      std::string printed = run(answer.line);
+      if (!printed.empty() && printed.back() == '\n') printed.pop_back();
+      EXPECT_EQ(printed, answer.expected) << "printed by: " << answer.line;
+    }
   }
   std::string text(const std::string& path) { return run("text " + path); }
   std::string get(const std::string& field) { return run("get " + field); }

@@ -23,7 +23,8 @@ struct InputTest : ::testing::Test {
     input.down(root, down_at);
     input.up(root, up_at);
   }
-  // The reachable buttons, written over the lists of the search before, as autoplay keeps them.
+  // The reachable buttons, written in place into the lists of the search before, as autoplay
+  // keeps them.
   std::vector<Button*> reachable() {
     search.run(root, found);
     return found;

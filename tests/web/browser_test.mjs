@@ -5,7 +5,8 @@
 //    as served) before the opening banner plays and the later regions' files after it, and
 //    starts its sound on the first press; in a browser without WebAssembly or without WebGL,
 //    or when the download fails, it says so instead; an error or a rejected promise while the
-//    game runs stops it under a message with a way to reload.
+//    game runs stops it under a message with a way to reload; a game controller plugged in
+//    while it runs (the page's Gamepad API, played by a stand-in pad) opens and closes the menu.
 // 2. The test page, the same page with the game's test build (test_page_main.cpp): a seeded
 //    run through the scenario's moments, pressed with a real mouse click and a finger's tap at
 //    the places that the desktop build's run pressed; each screenshot must be close to the
@@ -407,6 +408,72 @@ async function faultsStopTheGame(browser, url) {
   }
 }
 
+// The standard mapping's buttons, as the Gamepad API numbers them.
+const PAD_START = 9;
+const PAD_B = 1;
+const PAD_RIGHT = 15;
+
+// A game controller plugged into the page while the game runs: Start opens the menu, B closes
+// it, and the d-pad moves the focus, each as on the desktop. The browser has no controller
+// here, so the page's Gamepad API hands the game a stand-in that the test presses.
+async function controllerInThePage(browser, url) {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
+  const errors = watchErrors(page);
+  await page.addInitScript(() => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+    const pad = {
+      id: 'Stand-in pad', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+      axes: [0, 0, 0, 0], buttons,
+    };
+    const pads = [null, null, null, null];
+    navigator.getGamepads = () => pads;
+    window.plugInPad = () => {
+      pads[0] = pad;
+      const plugged = new Event('gamepadconnected');
+      plugged.gamepad = pad;
+      window.dispatchEvent(plugged);
+    };
+    window.setPadButton = (index, down) => {
+      buttons[index] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pad.timestamp += 1;
+    };
+  });
+  await page.goto(url);
+  await firstFrame(page);
+  await page.waitForTimeout(4000);  // the opening banner, then the offers
+  await page.evaluate(() => window.plugInPad());
+  await page.waitForTimeout(300);
+  const shot = async (name) => {
+    const file = path.join(out, `controller-${name}.png`);
+    await page.screenshot({ path: file });
+    return file;
+  };
+  const press = async (index) => {
+    await page.evaluate((button) => window.setPadButton(button, true), index);
+    await page.waitForTimeout(150);
+    await page.evaluate((button) => window.setPadButton(button, false), index);
+    await page.waitForTimeout(300);
+  };
+  const offers = await shot('offers');
+  await press(PAD_START);
+  const menu = await shot('menu');
+  await press(PAD_B);
+  const closed = await shot('menu-closed');
+  await press(PAD_RIGHT);
+  const moved = await shot('focus-moved');
+  const measure = path.join(tools, 'murkholm-picture-difference');
+  const meanDifference = (a, b) => Number(execFileSync(measure, [a, b, path.join(out,
+    `${path.basename(b, '.png')}-difference.png`)], { encoding: 'utf8' }).split(' ')[1]);
+  const opened = meanDifference(offers, menu);
+  const back = meanDifference(offers, closed);
+  const ringMoved = meanDifference(closed, moved);
+  check(opened > 10 * back && ringMoved > 0,
+    `a controller plugged into the page opens the menu with Start (mean difference ${opened}), ` +
+    `closes it with B (${back} from the offers) and moves the focus ring (${ringMoved})`);
+  check(errors.length === 0, `no error on the console with a controller${listed('', errors)}`);
+  await page.close();
+}
+
 async function testPage(browser, url, scenario, presses) {
   const context = await browser.newContext({
     viewport: VIEWPORT, deviceScaleFactor: 1, hasTouch: true,
@@ -491,6 +558,7 @@ try {
   await hiddenTab(browser, playersUrl);
   await failedLaterRegion(browser, playersUrl);
   await offlineVisit(browser, playersUrl);
+  await controllerInThePage(browser, playersUrl);
   await testPage(browser, `http://127.0.0.1:${tests.address().port}/`, readScenario(scenarioFile),
     readPresses(path.join(referenceFolder, 'presses.txt')));
 } catch (error) {

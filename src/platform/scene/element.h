@@ -127,7 +127,7 @@ class Element {
   void draw_tree(Canvas& canvas, const Transform& parent, Color tint) const;
   // Calls `visit` with each child in drawing order: in z order, and in the order they were
   // added within one z. Children that do not stand in it already are visited one z at a
-  // time, lowest first, without building a list; the visit must leave their z alone.
+  // time, lowest first, with no allocation; the visit must leave their z alone.
   template <class Visit>
   void each_child_in_drawing_order(Visit visit) const {
     if (children_in_z_order()) {

@@ -32,7 +32,7 @@ void collect_targets(Element& element, const Transform& own, std::vector<Pointer
   });
 }
 
-// Written over `targets`, in the room it has.
+// Writes into `targets` in place, reusing its capacity.
 void collect_targets_of(Element& root, std::vector<PointerTarget>& targets) {
   targets.clear();
   if (!root.shown) return;
@@ -48,8 +48,7 @@ Vec2 middle(const Rect& area) { return {area.x + area.w / 2, area.y + area.h / 2
 constexpr double CLOSEST_INSIDE = 1e-6;
 
 // Whether a target is on top at its middle, where a press aims: the middle lies in it and in
-// nothing drawn over it. The targets drawn over one are a handful: a plain loop looks through
-// so few quicker than the standard search, which is made for long lists.
+// nothing drawn over it. The targets drawn over one are a handful: a linear search.
 bool on_top_at_middle(std::vector<PointerTarget>::const_iterator target,
                       std::vector<PointerTarget>::const_iterator end) {
   const Vec2 aim = middle(target->area);

@@ -63,7 +63,7 @@ class PointerInput {
 // the search keeps its list of what the pointer can meet from one search to the next.
 class ReachableSearch {
  public:
-  // Writes the buttons over `reachable`, in the room it has.
+  // Writes the buttons into `reachable` in place, reusing its capacity.
   void run(Element& root, std::vector<Button*>& reachable);
 
  private:

@@ -100,6 +100,7 @@ bool FrameLoop::handle(const SDL_Event& event) {
   if (const auto key = key_name(event)) host_.key(*key);
   pads_.handle(event, pad_presses_);
   press_pads();
+  if (event.type == SDL_CONTROLLERDEVICEREMOVED && pads_.connected() == 0) host_.controllers_gone();
   if (const auto pointer = pointer_.translate(event)) {
     switch (pointer->action) {
       case PointerAction::MOVE: host_.pointer_move(pointer->at); break;

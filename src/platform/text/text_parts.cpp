@@ -13,8 +13,8 @@ std::size_t length_of(std::initializer_list<TextPart> parts) {
 }  // namespace
 
 void write_text(std::string& text, std::initializer_list<TextPart> parts) {
-  // Sized once, and the pieces copied over what it held: a text of the same length as
-  // before, as most are, is only copied over.
+  // Resized once, and the pieces copied in place: a text of the same length as before, as
+  // most are, allocates nothing.
   text.resize(length_of(parts));
   char* end = text.data();
   for (const TextPart& part : parts) {

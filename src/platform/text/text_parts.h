@@ -32,9 +32,9 @@ class TextPart {
   char figures_[12];  // every digit of an int and its sign
 };
 
-// Writes the pieces one after another over `text`, in the room it has: a text written anew
-// many times a level needs no new room once it has grown to its length. No piece may view
-// `text` itself.
+// Writes the pieces one after another into `text` in place, reusing its capacity: a text
+// written anew many times a level allocates nothing once it has grown to its length. No
+// piece may view `text` itself.
 void write_text(std::string& text, std::initializer_list<TextPart> parts);
 // The pieces one after another, in a string made at its whole length at once.
 std::string joined_text(std::initializer_list<TextPart> parts);
