@@ -40,7 +40,7 @@ std::array<SlicePart, 9> nine_slice(Vec2 picture, Rect dest, NineSlice slice);
 // A picture as it comes from its file, with its visible part, or why it cannot be had.
 struct DecodedPicture {
   struct FreeSurface {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Surface* freed) const { SDL_FreeSurface(freed); }
   };
   std::string path;
   std::unique_ptr<SDL_Surface, FreeSurface> surface;
