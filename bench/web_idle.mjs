@@ -141,9 +141,9 @@ console.log(`runs: ${JSON.stringify(Object.fromEntries(Object.entries(figures).m
   ([name, values]) => [name, values.map(percent)])))}`);
 const bareShare = median(figures.bare);
 console.log(`bare page                 ${percent(bareShare)} % of one core`);
-for (const scene of ['offers', 'fight']) {
+for (const [scene, label] of [['offers', 'idle at the offers'], ['fight', 'idle in a fight']]) {
   const share = median(figures[scene]);
-  console.log(`idle at the ${scene.padEnd(7)}      ${percent(share)} % of one core,` +
+  console.log(`${label.padEnd(26)}${percent(share)} % of one core,` +
               ` ${(share / bareShare).toFixed(2)} x the bare page`);
 }
 console.log(errors.size ? `console errors: ${[...errors].join(' | ')}` : 'console: no errors');

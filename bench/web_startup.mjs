@@ -94,7 +94,8 @@ async function measure(browser, url, connection) {
   }, PRESSED_CARD_PICTURE);
   await page.goto(url);
   const marks = ['murkholm-downloaded', 'murkholm-first-frame'];
-  const has = (mark) => page.evaluate((name) => performance.getEntriesByName(name).length > 0, mark);
+  const has = (mark) => page.evaluate(
+    (name) => performance.getEntriesByName(name).length > 0, mark);
   await page.waitForFunction(() => performance.getEntriesByName('murkholm-first-frame').length,
     null, { timeout: 120000 });
   const fetched = await page.evaluate(() => {
@@ -158,7 +159,8 @@ const columns = [
   ['murkholm-stage-sounds', 'sounds'], ['murkholm-stage-music', 'music'],
   ['murkholm-later-assets', 'everything'],
 ];
-console.log(`seconds from navigation to   ${columns.map(([, label]) => label.padStart(16)).join('')}`);
+const headings = columns.map(([, label]) => label.padStart(16)).join('');
+console.log(`seconds from navigation to   ${headings}`);
 for (const [index, connection] of CONNECTIONS.entries()) {
   console.log(`${connection.label.padEnd(29)}${columns.map(([mark]) => seconds(
     median(results[index].map((times) => times[mark]))).padStart(16)).join('')}`);

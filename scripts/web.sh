@@ -4,9 +4,9 @@
 # the build tree; then the game, its pictures and sounds and our page make a folder that any
 # static web server can serve.
 #
-#   bash scripts/web.sh build   # build/web-game/ for players, build/web-test/ for the browser test
+#   bash scripts/web.sh build   # build/web-game/ for players, web-test/ and web-runs/ for tests
 #   bash scripts/web.sh serve   # builds, then serves build/web-game/ on http://localhost:8080/
-#   bash scripts/web.sh test    # builds, then plays both pages in headless Chromium
+#   bash scripts/web.sh test    # builds, then plays the pages and the bots' whole runs in Chromium
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -153,7 +153,8 @@ build_game() {
       -DMURKHOLM_WITH_SDL=ON -DMURKHOLM_WITH_ASSETS=OFF -DMURKHOLM_WITH_TESTS=OFF \
       -DMURKHOLM_WITH_BENCH=OFF
   quietly "$game_build.build.log" \
-    for_the_browser cmake --build "$game_build" -j"$jobs" --target murkholm-web murkholm-web-test
+    for_the_browser cmake --build "$game_build" -j"$jobs" --target murkholm-web murkholm-web-test \
+      murkholm-web-runs
 }
 
 # The pictures and sounds, made natively from art/ as for the desktop game.
@@ -167,6 +168,7 @@ build_assets() {
 assemble() {
   node web/assemble.mjs "$game_build/murkholm-web" build/assets build/web-game
   node web/assemble.mjs "$game_build/murkholm-web-test" build/assets build/web-test
+  node web/assemble.mjs "$game_build/murkholm-web-runs" build/assets build/web-runs
   log "build/web-game/ is ready to be served"
 }
 
@@ -192,8 +194,12 @@ run_test() {
   rm -rf "$results"
   build/default/murkholm-web-reference "$scenario" build/assets "$results/desktop"
   log "playing the pages in headless Chromium"
+  local status=0
   node tests/web/browser_test.mjs build/web-game build/web-test "$scenario" "$results/desktop" \
-    "$results/browser" build/default
+    "$results/browser" build/default || status=1
+  log "the bots' whole runs in headless Chromium"
+  node tests/web/whole_runs.mjs build/web-runs "$results/runs" || status=1
+  return $status
 }
 
 case "${1:-}" in

@@ -68,7 +68,9 @@ function readStages(files) {
   for (const stage of stages) {
     for (const line of stage.lines) {
       if (line.includes('*')) continue;
-      if (!files.includes(line)) throw new Error(`web/stages.txt: ${line} is not under ${assetRoot}`);
+      if (!files.includes(line)) {
+        throw new Error(`web/stages.txt: ${line} is not under ${assetRoot}`);
+      }
       named.set(line, stage);
     }
   }
@@ -125,7 +127,8 @@ function writePack(stage, index, files) {
     parts.push(bytes);
     offset += bytes.length;
   }
-  return { ...writeNamed(`murkholm-${stage}-${index}`, '.pack', Buffer.concat(parts)), files: table };
+  const pack = writeNamed(`murkholm-${stage}-${index}`, '.pack', Buffer.concat(parts));
+  return { ...pack, files: table };
 }
 
 const packs = [];

@@ -180,7 +180,8 @@
   }
 
   async function fetchBytes(file, progress) {
-    const bytes = new Uint8Array(await new Response(await fetchStream(file, progress)).arrayBuffer());
+    const stream = await fetchStream(file, progress);
+    const bytes = new Uint8Array(await new Response(stream).arrayBuffer());
     if (bytes.length !== file.bytes) {
       throw new Error(`${file.name}: ${bytes.length} bytes where ${file.bytes} were expected`);
     }
@@ -262,7 +263,9 @@
         unpack(window.Module.FS, await current, pack.files);
         for (const file of pack.files) window.Module.arriving.delete(file.path);
         if (gameRunning) window.Module._murkholm_page_files_arrived();
-        if (packs[index + 1]?.stage !== pack.stage) performance.mark(`murkholm-stage-${pack.stage}`);
+        if (packs[index + 1]?.stage !== pack.stage) {
+          performance.mark(`murkholm-stage-${pack.stage}`);
+        }
       } catch (error) {
         console.error(`Murkholm: could not fetch ${pack.name} (${error.message})`);
         missing.push(pack);
@@ -313,11 +316,13 @@
   }
 
   // The game draws again only the parts of its picture that change, which needs a canvas that
-  // keeps its picture from one frame to the next, as WebGL's do only when asked.
+  // keeps its picture from one frame to the next, as WebGL's do only when asked; it copies the
+  // layers that stand still from the canvas, which needs the canvas to have an alpha channel
+  // as the copy's texture does (the game draws every pixel opaque).
   function keepPicture(canvas) {
     const getContext = canvas.getContext.bind(canvas);
-    canvas.getContext = (kind, attributes) => getContext(kind,
-      /webgl/.test(kind) ? { ...attributes, preserveDrawingBuffer: true } : attributes);
+    canvas.getContext = (kind, attributes) => getContext(kind, /webgl/.test(kind)
+      ? { ...attributes, preserveDrawingBuffer: true, alpha: true } : attributes);
   }
 
   async function start() {

@@ -62,7 +62,7 @@ constexpr PolicyName POLICY_NAMES[] = {{Autoplay::Policy::RANDOM, "random"},
                                        {Autoplay::Policy::PLAYER, "player"},
                                        {Autoplay::Policy::HASTY, "hasty"}};
 
-std::unique_ptr<Bot> make_bot(Autoplay::Policy policy, HeadlessGame& game, std::uint64_t seed) {
+std::unique_ptr<Bot> make_bot(Autoplay::Policy policy, PlayedGame& game, std::uint64_t seed) {
   switch (policy) {
     case Autoplay::Policy::RANDOM: return std::make_unique<RandomBot>(seed);
     case Autoplay::Policy::PLAYER: return std::make_unique<PlayerBot>(game);
@@ -79,7 +79,7 @@ std::optional<Autoplay::Policy> Autoplay::policy_named(std::string_view name) {
   return std::nullopt;
 }
 
-Autoplay::Autoplay(HeadlessGame& game, std::uint64_t seed, Policy policy)
+Autoplay::Autoplay(PlayedGame& game, std::uint64_t seed, Policy policy)
     : game_(game), seed_(seed), policy_(policy), reachable_(game) {}
 
 Autoplay::~Autoplay() = default;
@@ -92,6 +92,14 @@ void Autoplay::take_build() {
 }
 
 bool Autoplay::play(int runs) {
+  start(runs);
+  while (play_step()) {
+  }
+  return error_.empty();
+}
+
+void Autoplay::start(int runs) {
+  runs_ = runs;
   game_.restart(seed_);
   bot_ = make_bot(policy_, game_, seed_ ^ BOT_SEED_MIX);
   tally_ = {};
@@ -100,24 +108,25 @@ bool Autoplay::play(int runs) {
   last_steps_.clear();
   newest_ = 0;
   pressed_paths_.clear();
+  error_.clear();
   checks_.emplace(game_);
   take_build();
+  started_ = std::chrono::steady_clock::now();
+  last_run_ended_ = started_;
+}
 
-  const auto started = std::chrono::steady_clock::now();
-  last_run_ended_ = started;
-  // One step's record, rewritten in place at every step: it reuses its capacity.
-  PlayStep done;
-  while (tally_.runs < runs) {
-    if (auto broken = step(done)) return fail(*broken);
-    if (auto broken = checks_->after(done, reachable_)) return fail(*broken);
-    if (game_.time() - run_began_ > LONGEST_RUN_SECONDS) {
-      return fail("the run has gone on for " + number_text(LONGEST_RUN_SECONDS) +
-                  " s of game time without an end");
-    }
+bool Autoplay::play_step() {
+  if (tally_.runs >= runs_ || !error_.empty()) return false;
+  if (auto broken = step(done_)) return fail(*broken);
+  if (auto broken = checks_->after(done_, reachable_)) return fail(*broken);
+  if (game_.time() - run_began_ > LONGEST_RUN_SECONDS) {
+    return fail("the run has gone on for " + number_text(LONGEST_RUN_SECONDS) +
+                " s of game time without an end");
   }
+  if (tally_.runs < runs_) return true;
   tally_.turns = Global.total_turns - 1;
-  tally_.wall_seconds = seconds_since(started);
-  return true;
+  tally_.wall_seconds = seconds_since(started_);
+  return false;
 }
 
 std::optional<std::string> Autoplay::step(PlayStep& done) {
@@ -126,7 +135,7 @@ std::optional<std::string> Autoplay::step(PlayStep& done) {
   const bool dead_before = Player.hp_current <= 0;
   const double before = game_.time();
   const std::optional<double> due = jump_length(game_);
-  HeadlessGame::Outcome outcome;
+  PlayedGame::Outcome outcome;
   Button* choice = bot_->choose(reachable_, due);
   reachable_.step_taken();
   done.pressed = choice;
@@ -142,11 +151,10 @@ std::optional<std::string> Autoplay::step(PlayStep& done) {
     outcome = game_.run_frame(dt);
     tally_.game_seconds += dt;
   }
-  if (outcome == HeadlessGame::Outcome::FAILED) return game_.error();
-  if (outcome == HeadlessGame::Outcome::QUIT) return std::string("the game quit");
+  if (outcome == PlayedGame::Outcome::FAILED) return game_.error();
+  if (outcome == PlayedGame::Outcome::QUIT) return std::string("the game quit");
   done.rebuilt = game_.host().builds() != builds;
-  done.sounds = game_.audio().take_started();
-  game_.audio().forget_pitches();
+  done.sounds = game_.take_started();
   done.now = game_.time();
   count_run_ends(done, level_before, dead_before);
   return std::nullopt;

@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "bots/headless_game.h"
+#include "bots/played_game.h"
 #include "bots/run_checks.h"
 #include "core/tables.h"
 
@@ -52,21 +52,27 @@ struct AutoplayTally {
   std::vector<int> won_turns;  // "Won in N turns" of each win, counted from the win before
 };
 
-// Bots that play whole runs of the real game on the headless backend, pressing only what a
-// pointer could press, with time that jumps to the next moment something falls due, and with
-// the run's rules checked after every press and every frame.
+// Bots that play whole runs of the real game, on the headless backend or a real one, pressing
+// only what a pointer could press, with time that jumps to the next moment something falls
+// due, and with the run's rules checked after every press and every frame.
 class Autoplay {
  public:
   enum class Policy { RANDOM, PLAYER, HASTY };
   static std::optional<Policy> policy_named(std::string_view name);
 
-  Autoplay(HeadlessGame& game, std::uint64_t seed, Policy policy);
+  Autoplay(PlayedGame& game, std::uint64_t seed, Policy policy);
   ~Autoplay();
 
   // Starts a fresh game seeded with `seed` and plays until `runs` runs have ended, each by
   // the final victory message, a death or a start over. Returns false when a rule broke;
   // `error()` then says what, with the seed and the last steps.
   bool play(int runs);
+  // The same one step at a time, for a backend whose frames come from outside (a browser's
+  // animation frames): `start`, then `play_step` until it returns false, when the play is
+  // over, with `error()` empty or saying what broke.
+  void start(int runs);
+  // One press or one frame, and the checks after it.
+  bool play_step();
   const std::string& error() const { return error_; }
   const AutoplayTally& tally() const { return tally_; }
   // The tally as one line of JSON.
@@ -92,7 +98,7 @@ class Autoplay {
   bool fail(const std::string& what);
   std::string_view policy_name() const;
 
-  HeadlessGame& game_;
+  PlayedGame& game_;
   std::uint64_t seed_;
   Policy policy_;
   std::unique_ptr<Bot> bot_;
@@ -102,7 +108,11 @@ class Autoplay {
   bool run_over_ = false;
   int turns_before_win_ = 0;
   double run_began_ = 0.0;  // game time
+  std::chrono::steady_clock::time_point started_;
   std::chrono::steady_clock::time_point last_run_ended_;  // or the start of play
+  int runs_ = 0;  // to play
+  // One step's record, rewritten in place at every step: it reuses its capacity.
+  PlayStep done_;
   // The last steps, a ring buffer: once full, each is rewritten in place in turn, `newest_`
   // the place of the newest.
   std::vector<Remembered> last_steps_;

@@ -8,7 +8,7 @@ constexpr double WHIM_CHANCE = 0.15;  // of a press: any button rather than the 
 constexpr std::uint64_t WHIM_SEED_MIX = 0xd1b54a32d192ed03ULL;
 }  // namespace
 
-HastyBot::HastyBot(HeadlessGame& game, std::uint64_t seed)
+HastyBot::HastyBot(PlayedGame& game, std::uint64_t seed)
     : player_(game), random_(seed), whim_(seed ^ WHIM_SEED_MIX) {}
 
 void HastyBot::new_run(Main& main) {

@@ -12,7 +12,7 @@ namespace murk {
 // settle, and now and then presses any other button that can be pressed instead.
 class HastyBot final : public Bot {
  public:
-  HastyBot(HeadlessGame& game, std::uint64_t seed);
+  HastyBot(PlayedGame& game, std::uint64_t seed);
 
   void new_run(Main& main) override;
   Button* choose(ReachableButtons& reachable, std::optional<double> due) override;

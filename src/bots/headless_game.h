@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "bots/played_game.h"
 #include "platform/headless/queued_random.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/screen_host.h"
@@ -15,32 +16,29 @@ class Main;
 // The real game on the headless backend, moved by hand: game time passes only in the frames
 // it is given, and a press goes down and up on its button as a pointer's would. The bots
 // play it; the script driver runs it one command a line.
-class HeadlessGame {
+class HeadlessGame : public PlayedGame {
  public:
-  enum class Outcome { GOING_ON, QUIT, FAILED };
-
   // Starts the game: process-start values, then the main screen's start-up, at time 0.
   HeadlessGame();
-  ~HeadlessGame();
+  ~HeadlessGame() override;
 
-  // Starts the game afresh, as at process start: the records' process-start values, a new
-  // main screen at its start-up, no queued draws, the generator seeded with `seed`.
-  void restart(std::uint64_t seed);
-  // One frame of `dt` seconds of game time.
-  Outcome run_frame(double dt);
+  void restart(std::uint64_t seed) override;
+  Outcome run_frame(double dt) override;
   // `seconds` of game time in frames of 1/60 s, the last one shorter.
   Outcome advance(double seconds);
-  // Presses a button as a pointer would, down and up on it; the caller has made sure that
-  // it can be pressed.
-  Outcome press_button(Button& button);
+  Outcome press_button(Button& button) override;
+  // The pitches set meanwhile are forgotten too.
+  std::span<const std::string> take_started() override {
+    audio_.forget_pitches();
+    return audio_.take_started();
+  }
 
-  // Why the last FAILED outcome failed.
-  const std::string& error() const { return error_; }
-  Main& main();
-  ScreenHost& host() { return *host_; }
+  const std::string& error() const override { return error_; }
+  Main& main() override;
+  ScreenHost& host() override { return *host_; }
   QueuedRandom& random() { return random_; }
   RecordingAudio& audio() { return audio_; }
-  double time() const { return time_; }
+  double time() const override { return time_; }
 
  protected:
   // Keeps `message` as the error and gives FAILED.

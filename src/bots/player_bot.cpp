@@ -118,7 +118,7 @@ int planned_attribute() {
 
 }  // namespace
 
-PlayerBot::PlayerBot(HeadlessGame& game) : game_(game) {
+PlayerBot::PlayerBot(PlayedGame& game) : game_(game) {
   for (int enemy = 0; enemy < EnemyTable::COUNT; ++enemy) enemy_faces_[enemy] = EnemyTable::button_image(enemy);
 }
 

@@ -17,7 +17,7 @@ class Element;
 // and after the final victory starts over through the menu.
 class PlayerBot final : public Bot {
  public:
-  explicit PlayerBot(HeadlessGame& game);
+  explicit PlayerBot(PlayedGame& game);
 
   void new_run(Main& main) override;
   Button* choose(ReachableButtons& reachable, std::optional<double> due) override;
@@ -56,7 +56,7 @@ class PlayerBot final : public Bot {
   Button* loot_choice();
   Button* anvil_choice();
 
-  HeadlessGame& game_;
+  PlayedGame& game_;
   // The pictures of the enemies' offers, by enemy kind, to read an offer's enemy by.
   std::array<std::string, EnemyTable::COUNT> enemy_faces_;
   Screen screen_;

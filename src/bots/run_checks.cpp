@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "bots/headless_game.h"
+#include "bots/played_game.h"
 #include "core/records.h"
 #include "flow/main_screen.h"
 #include "platform/scene/label.h"
@@ -69,7 +69,7 @@ const std::vector<Button*>& ReachableButtons::list() {
   return buttons_;
 }
 
-RunChecks::RunChecks(HeadlessGame& game) : game_(game), last_way_on_(game.time()) { take_build(); }
+RunChecks::RunChecks(PlayedGame& game) : game_(game), last_way_on_(game.time()) { take_build(); }
 
 void RunChecks::take_build() {
   Element& root = game_.main().root();

@@ -11,7 +11,7 @@
 
 namespace murk {
 
-class HeadlessGame;
+class PlayedGame;
 class Label;
 
 // The buttons that a pointer can press now, worked out when first asked for after each step.
@@ -20,14 +20,14 @@ class Label;
 // played before the toggle came.
 class ReachableButtons {
  public:
-  explicit ReachableButtons(HeadlessGame& game) : game_(game) {}
+  explicit ReachableButtons(PlayedGame& game) : game_(game) {}
   const std::vector<Button*>& list();
   // Asked for since the last step.
   bool known() const { return known_; }
   void step_taken() { known_ = false; }
 
  private:
-  HeadlessGame& game_;
+  PlayedGame& game_;
   ReachableSearch search_;
   std::vector<Button*> buttons_;
   bool known_ = false;
@@ -55,7 +55,7 @@ class RunChecks {
   // A run stuck this long, with no button that moves it on, is soft-locked.
   static constexpr double STUCK_SECONDS = 30.0;
 
-  explicit RunChecks(HeadlessGame& game);
+  explicit RunChecks(PlayedGame& game);
 
   // Returns what broke in the step, or nothing.
   std::optional<std::string> after(const PlayStep& step, ReachableButtons& reachable);
@@ -81,7 +81,7 @@ class RunChecks {
   template <class Test>
   bool any_way_on(Test test) const;
 
-  HeadlessGame& game_;
+  PlayedGame& game_;
   int level_ = 1;
   int turns_ = 1;
   int deaths_ = 0;

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "bots/headless_game.h"
+#include "bots/played_game.h"
 
 namespace murk {
 
@@ -14,6 +14,6 @@ namespace murk {
 // desktop.
 
 // The length of the next such frame, or nothing when nothing is due.
-std::optional<double> jump_length(HeadlessGame& game);
+std::optional<double> jump_length(PlayedGame& game);
 
 }  // namespace murk

@@ -37,10 +37,10 @@ Task Fight::enemy_attack_flow() {
     if (random.randi_range(0, 100) <= EnemyTable::crit_chance[enemy]) {
       damage = std::max(0, attack * Global.crit_modifier - Player.defense);
       if (damage > 0) play_audio(services_.audio, "critical_hit.ogg");
-      hp_bar.clips().play("crit");
+      ui::play_blow_clip(hp_bar, "crit", motion());
       scale_label(enemy_stats_->crit_label(), enemy_crit_label_position);
     } else {
-      hp_bar.clips().play("shake");
+      ui::play_blow_clip(hp_bar, "shake", motion());
     }
     if (damage > 0) {
       play_audio(services_.audio, EnemyTable::attack_audio[enemy]);

@@ -87,10 +87,10 @@ Task Fight::attack_flow(int skill) {
     damage = critical_damage(Player, EnemyTable::defense[enemy], Global.crit_modifier);
     if (damage > 0) play_audio(services_.audio, "critical_hit.ogg");
     room_stage_->crit_indicator().clips().play("show");
-    enemy_stats_->hp_bar().clips().play("crit");
+    ui::play_blow_clip(enemy_stats_->hp_bar(), "crit", motion());
     scale_label(player_stats_->crit_label(), player_crit_label_position);
   } else {
-    enemy_stats_->hp_bar().clips().play("shake");
+    ui::play_blow_clip(enemy_stats_->hp_bar(), "shake", motion());
   }
   play_audio(services_.audio,
              damage > 0 ? WeaponTable::attack_audio[Player.current_weapon] : "no_damage.ogg");

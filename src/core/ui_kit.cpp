@@ -23,6 +23,15 @@ T& place(T& element, Rect area) {
 }
 }  // namespace
 
+namespace {
+// The blow clips by name, and their still twins for reduced motion.
+struct BlowClip {
+  const char* full;
+  const char* still;
+};
+constexpr BlowClip BLOW_CLIPS[] = {{"shake", "still shake"}, {"crit", "still crit"}};
+}  // namespace
+
 Image& panel(Element& parent, std::string_view name, Rect area) {
   return place(parent.add<Image>(name, "assets/ui/panel.webp", Vec2{area.w, area.h}, PANEL_MARGIN),
                area);
@@ -259,19 +268,28 @@ void add_blow_clips(ProgressBar& bar) {
     return track;
   };
   constexpr double SHAKE_STEP = 0.04;
-  Clip shake{6 * SHAKE_STEP, false, {}};
+  constexpr double SHAKE_SECONDS = 6 * SHAKE_STEP;
+  Clip shake{SHAKE_SECONDS, false, {}};
   shake.tracks.push_back(jitter({0, 7, -6, 5, -3, 2, 0}, SHAKE_STEP));
-  bar.clips().add("shake", std::move(shake));
+  bar.clips().add(BLOW_CLIPS[0].full, std::move(shake));
+  bar.clips().add(BLOW_CLIPS[0].still, Clip{SHAKE_SECONDS, false, {}});
   constexpr double CRIT_STEP = 0.05;
   constexpr double CRIT_SECONDS = 0.6;
-  Clip crit{CRIT_SECONDS, false, {}};
-  crit.tracks.reserve(3);
-  crit.tracks.push_back(jitter({0, 14, -12, 10, -8, 5, -3, 0}, CRIT_STEP));
   // Green and blue dip together, and the bar flashes red.
+  Clip flash{CRIT_SECONDS, false, {}};
   for (Property channel : {Property::GREEN, Property::BLUE}) {
-    crit.tracks.push_back({channel, {{0.0, 1.0}, {0.05, 0.25}, {0.3, 0.25}, {CRIT_SECONDS, 1.0}}});
+    flash.tracks.push_back({channel, {{0.0, 1.0}, {0.05, 0.25}, {0.3, 0.25}, {CRIT_SECONDS, 1.0}}});
   }
-  bar.clips().add("crit", std::move(crit));
+  Clip crit = flash;
+  crit.tracks.insert(crit.tracks.begin(), jitter({0, 14, -12, 10, -8, 5, -3, 0}, CRIT_STEP));
+  bar.clips().add(BLOW_CLIPS[1].full, std::move(crit));
+  bar.clips().add(BLOW_CLIPS[1].still, std::move(flash));
+}
+
+void play_blow_clip(ProgressBar& bar, std::string_view name, Motion motion) {
+  for (const BlowClip& clip : BLOW_CLIPS) {
+    if (clip.full == name) bar.clips().play(motion == Motion::REDUCED ? clip.still : clip.full);
+  }
 }
 
 }  // namespace murk::ui

@@ -10,6 +10,7 @@
 #include "platform/scene/image.h"
 #include "platform/scene/label.h"
 #include "platform/scene/progress_bar.h"
+#include "platform/settings.h"
 #include "platform/time/clip_player.h"
 
 namespace murk::ui {
@@ -92,7 +93,11 @@ struct SharedClip {
   std::shared_ptr<const Clip> clip;
 };
 // The named animations of an HP bar that takes a blow: "shake", and "crit", which shakes it
-// harder and flashes it red. The bar's present position is its resting place.
+// harder and flashes it red, with their twins for reduced motion: "still shake", which holds
+// the bar still as long, and "still crit", the red flash alone. The bar's present position is
+// its resting place.
 void add_blow_clips(ProgressBar& bar);
+// Plays "shake" or "crit" on a bar of add_blow_clips, or its still twin with reduced motion.
+void play_blow_clip(ProgressBar& bar, std::string_view name, Motion motion);
 
 }  // namespace murk::ui

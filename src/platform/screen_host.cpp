@@ -28,7 +28,14 @@ void ScreenHost::apply_rebuild() {
   ++builds_;
 }
 
-void ScreenHost::pointer_move(Vec2 at) { pointer_.move(screen_->root(), at); }
+void ScreenHost::pointer_move(Vec2 at) {
+  Button* before = pointer_.hovered();
+  pointer_.move(screen_->root(), at);
+  // The pointer brought onto another button takes over from the focus ring, so that only one
+  // button stands out; the keys' hints stay until a press, as a move alone may be the
+  // window's and not the player's.
+  if (pointer_.hovered() && pointer_.hovered() != before) navigating_ = false;
+}
 
 void ScreenHost::pointer_down(Vec2 at, PointerKind kind) {
   // A press puts the keys and the focus ring away, a move does not: a window that moves or

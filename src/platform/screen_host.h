@@ -79,8 +79,8 @@ class ScreenHost {
   // What the player last pressed with, and the family of the controller last used.
   InputDevice last_input() const { return last_input_; }
   ControllerFamily controller_family() const { return controller_family_; }
-  // The focus is in use: an arrow key or a controller was pressed since the last press of a
-  // pointer. The focus ring shows only then.
+  // The focus is in use: an arrow key or a controller was pressed since the pointer last
+  // pressed or came onto a button. The focus ring shows only then.
   bool navigating() const { return navigating_; }
   // The button whose details the player asks for: while the focus is in use, the focused
   // button; otherwise the one hovered, or held by a finger for a long press. Whatever follows

@@ -7,8 +7,8 @@
 namespace murk {
 
 // How much the presentation moves. Reduced, the camera does not shake, a struck enemy does
-// not jolt, the background does not zoom and flashes fade without swelling; every rule,
-// random draw and wait stays as it is.
+// not jolt, nor its HP bar or the character's shake, the background does not zoom and
+// flashes fade without swelling; every rule, random draw and wait stays as it is.
 enum class Motion { FULL, REDUCED };
 
 // The player's comfort settings: the game speed, the music and effects volumes, mute,

@@ -1,6 +1,7 @@
 // Autoplay through the driver: whole runs that repeat exactly for a seed, a report that adds
 // up, and the command's arguments.
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,30 @@ TEST_F(AutoplayCommand, TheRandomPlayerStartsOverAndThePlayerGetsPastTheFirstBos
   EXPECT_GT(sum(std::vector<int>(by_level.begin() + 10, by_level.end())) + number(player, "wins"), 0)
       << player;
   EXPECT_EQ(number(player, "start_overs"), 0) << "a sensible player never gives up a run";
+}
+
+// A backend whose frames come from outside (a browser's animation frames) plays step by step:
+// the same runs as a whole play, and no step once the runs are over.
+TEST_F(AutoplayCommand, PlaysTheSameRunsOneStepAtATime) {
+  for (const Autoplay::Policy policy :
+       {Autoplay::Policy::RANDOM, Autoplay::Policy::PLAYER, Autoplay::Policy::HASTY}) {
+    Autoplay whole(driver(), 5, policy);
+    ASSERT_TRUE(whole.play(6)) << whole.error();
+    std::ostringstream played;
+    whole.report(played);
+
+    Autoplay stepped(driver(), 5, policy);
+    stepped.start(6);
+    long steps = 0;
+    while (stepped.play_step()) ++steps;
+    EXPECT_TRUE(stepped.error().empty()) << stepped.error();
+    EXPECT_FALSE(stepped.play_step()) << "the runs are over";
+    std::ostringstream stepped_report;
+    stepped.report(stepped_report);
+    EXPECT_EQ(without_wall_time(stepped_report.str()), without_wall_time(played.str()));
+    EXPECT_EQ(steps + 1, stepped.tally().presses + stepped.tally().frames)
+        << "the last step ends the play";
+  }
 }
 
 TEST_F(AutoplayCommand, LeavesTheGameWhereTheLastRunEnded) {

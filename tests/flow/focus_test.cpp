@@ -232,7 +232,15 @@ TEST_F(Focus, TheRingAndTheHintsFollowWhatThePlayerLastPressedWith) {
   expect_hints({{"MenuPanel/Continue", "Esc"}, {"MenuPanel/StartOver", "Enter"}}, "pulled out");
   EXPECT_EQ(ringed(), std::vector<std::string>{"MenuPanel/StartOver"});
 
-  // The pointer puts the ring and the hints away.
+  // The mouse onto a button puts the ring away, but not the hints: only a press does.
+  driver().host().pointer_move({660, 396});  // the menu's Continue
+  run("frame 0.01");
+  EXPECT_EQ(ringed(), std::vector<std::string>{});
+  expect_hints({{"MenuPanel/Continue", "Esc"}}, "the mouse moved onto a button");
+  run("key Down\nframe 0.01");
+  EXPECT_EQ(ringed(), std::vector<std::string>{"MenuPanel/Quit"}) << "an arrow brings it back";
+
+  // A press of the pointer puts the ring and the hints away.
   driver().host().pointer_down({5, 1075});
   driver().host().pointer_up({5, 1075});
   run("frame 0.01");

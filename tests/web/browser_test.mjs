@@ -6,7 +6,10 @@
 //    starts its sound on the first press; in a browser without WebAssembly or without WebGL,
 //    or when the download fails, it says so instead; an error or a rejected promise while the
 //    game runs stops it under a message with a way to reload; a game controller plugged in
-//    while it runs (the page's Gamepad API, played by a stand-in pad) opens and closes the menu.
+//    while it runs (the page's Gamepad API, played by a stand-in pad) opens and closes the menu;
+//    a hidden tab runs no frame and suspends the sound, and both go on when it shows; a later
+//    region that cannot be fetched is tried again, then named on the page, and its Try again
+//    fetches it; the second visit plays offline from the service worker's copy.
 // 2. The test page, the same page with the game's test build (test_page_main.cpp): a seeded
 //    run through the scenario's moments, pressed with a real mouse click and a finger's tap at
 //    the places that the desktop build's run pressed; each screenshot must be close to the
@@ -177,22 +180,28 @@ async function plainMessages(browser, url) {
   await page.close();
 }
 
-// Browsers keep a page's sound contexts suspended until its first press, and the game must
-// start its sound then. Headless Chromium lets them run at once whatever its autoplay policy,
-// so here each context is suspended as it is made, as a player's browser would keep it.
-async function soundOnFirstPress(browser, url) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
-  await page.addInitScript(() => {
+// Keeps the page's sound contexts in `window.soundContexts` as it makes them, each one
+// suspended at once when `suspended`.
+function keepSoundContexts(page, suspended) {
+  return page.addInitScript((suspend) => {
     window.soundContexts = [];
     const Native = window.AudioContext;
     window.AudioContext = class extends Native {
       constructor(options) {
         super(options);
-        this.suspend();
+        if (suspend) this.suspend();
         window.soundContexts.push(this);
       }
     };
-  });
+  }, suspended);
+}
+
+// Browsers keep a page's sound contexts suspended until its first press, and the game must
+// start its sound then. Headless Chromium lets them run at once whatever its autoplay policy,
+// so here each context is suspended as it is made, as a player's browser would keep it.
+async function soundOnFirstPress(browser, url) {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
+  await keepSoundContexts(page, true);
   await page.goto(url);
   await firstFrame(page);
   const states = () => page.evaluate(() => window.soundContexts.map((context) => context.state));
@@ -227,14 +236,6 @@ function hidingAndCounting() {
     window.animationFrames += 1;
     callback(time);
   });
-  window.soundContexts = [];
-  const Native = window.AudioContext;
-  window.AudioContext = class extends Native {
-    constructor(options) {
-      super(options);
-      window.soundContexts.push(this);
-    }
-  };
 }
 
 // A hidden tab costs nothing: no animation frame runs and the sound is suspended; shown again,
@@ -243,6 +244,7 @@ async function hiddenTab(browser, url) {
   const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
   const errors = watchErrors(page);
   await page.addInitScript(hidingAndCounting);
+  await keepSoundContexts(page, false);
   await page.goto(url);
   await firstFrame(page);
   const at = await pagePoint(page, { x: 960, y: 1040 });
@@ -285,7 +287,8 @@ async function failedLaterRegion(browser, url) {
   await page.addInitScript(() => {
     const setTimeoutAsMade = window.setTimeout.bind(window);
     window.setTimeout = (callback, milliseconds, ...rest) =>
-      setTimeoutAsMade(callback, milliseconds >= 1000 ? milliseconds / 1000 : milliseconds, ...rest);
+      setTimeoutAsMade(callback, milliseconds >= 1000 ? milliseconds / 1000 : milliseconds,
+        ...rest);
   });
   const tries = new Map();
   let blocked = true;
@@ -312,7 +315,8 @@ async function failedLaterRegion(browser, url) {
   const triesOfFirst = Math.max(0, ...[...tries.entries()]
     .filter(([name]) => name.includes(forest.names[0])).map(([, count]) => count));
   // The browser's own line for each refused request, and the page's for each pack it gave up.
-  const expected = /^Failed to load resource: net::ERR_INTERNET_DISCONNECTED$|^Murkholm: could not fetch murkholm-forest-/;
+  const expected = new RegExp('^Failed to load resource: net::ERR_INTERNET_DISCONNECTED$' +
+    '|^Murkholm: could not fetch murkholm-forest-');
   const gameFailures = errors.filter((error) => !expected.test(error));
   check(/could not be downloaded: the Decaying Forest\./.test(told) && triesOfFirst === 5 &&
         forest.waiting && forest.others && gameFailures.length === 0,
@@ -375,16 +379,7 @@ async function faultsStopTheGame(browser, url) {
   ];
   for (const [index, [what, inject, cause]] of faults.entries()) {
     const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
-    await page.addInitScript(() => {
-      window.soundContexts = [];
-      const Native = window.AudioContext;
-      window.AudioContext = class extends Native {
-        constructor(options) {
-          super(options);
-          window.soundContexts.push(this);
-        }
-      };
-    });
+    await keepSoundContexts(page, false);
     await page.goto(url);
     await firstFrame(page);
     // The opening banner ends before the offers can be pressed.

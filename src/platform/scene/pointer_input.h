@@ -42,6 +42,8 @@ class PointerInput {
   // The button whose details the player asks for: the one under the mouse, or the one with
   // details under a finger held for a long press. Null when there is none.
   Button* inspected() const;
+  // The button under the pointer (a finger's only while it touches), or null.
+  Button* hovered() const { return hovered_; }
 
  private:
   Button* topmost_button(Element& root, Vec2 at);

@@ -41,20 +41,21 @@ double FrameLoop::seconds_since(Uint64 counter) const {
   return static_cast<double>(SDL_GetPerformanceCounter() - counter) / counter_rate_;
 }
 
-bool FrameLoop::tick() {
+bool FrameLoop::tick(std::optional<double> step) {
   tick_started_ = SDL_GetPerformanceCounter();
   meter_.begin_frame();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (!handle(event)) return false;
   }
-  const double step =
-      fixed_step_ > 0.0 ? fixed_step_ : std::min(seconds_since(last_frame_), LONGEST_STEP);
+  if (!step) {
+    step = fixed_step_ > 0.0 ? fixed_step_ : std::min(seconds_since(last_frame_), LONGEST_STEP);
+  }
   last_frame_ = SDL_GetPerformanceCounter();
-  pads_.advance(step, pad_presses_);
+  pads_.advance(*step, pad_presses_);
   press_pads();
   if (before_frame_) before_frame_(host_);
-  host_.frame(step);
+  host_.frame(*step);
   if (host_.quit_requested()) return false;
 
   const bool presenting = !hidden_ && painter_.paint(host_);

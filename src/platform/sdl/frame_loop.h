@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/screen_host.h"
@@ -37,8 +38,9 @@ class FrameLoop {
             bool in_parts, double fixed_step = 0.0, Staging before_frame = {});
 
   // The waiting events, the game's frame, and the picture, presented when it changed. False
-  // once the window is closed or the screen asked to quit.
-  bool tick();
+  // once the window is closed or the screen asked to quit. A `step` given is this frame's
+  // time step, in place of the loop's own (the bots' tests choose each frame's length).
+  bool tick(std::optional<double> step = std::nullopt);
   // Returns when the next tick is due, handing over the events that arrive before. False
   // once the window is closed.
   bool wait_for_next_tick();

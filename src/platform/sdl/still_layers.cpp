@@ -1,6 +1,9 @@
 #include "platform/sdl/still_layers.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <GLES2/gl2.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -12,18 +15,20 @@ namespace murk {
 
 namespace {
 
-// In a browser a read back makes the page wait until the GPU has drawn everything before it,
-// a stall of the whole frame that costs more than the copies from the picture save there.
 #ifdef __EMSCRIPTEN__
-constexpr bool READ_BACK_PAYS = false;
+// A read back makes a browser's page wait until the GPU has drawn everything before it, a stall
+// of the whole frame. There the picture is copied within the GPU instead, from the canvas
+// into the texture, in OpenGL's own order of bytes (RGBA) and of rows (from the bottom up).
+constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ABGR8888;
+constexpr bool UPSIDE_DOWN = true;
 #else
-constexpr bool READ_BACK_PAYS = true;
+constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+constexpr bool UPSIDE_DOWN = false;
 #endif
 
 }  // namespace
 
-StillLayers::StillLayers(SDL_Renderer* renderer)
-    : renderer_(renderer), unreadable_(!READ_BACK_PAYS) {}
+StillLayers::StillLayers(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 StillLayers::~StillLayers() {
   if (texture_) SDL_DestroyTexture(texture_);
@@ -46,14 +51,14 @@ void StillLayers::keep(std::size_t calls, const OutputPixels& pixels) {
   const int h = static_cast<int>(pixels.size.y);
   if (!texture_ || !(size_of_texture_ == pixels)) {
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    texture_ = SDL_CreateTexture(renderer_, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, w, h);
     size_of_texture_ = pixels;
     if (texture_) {
       SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
       SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
   }
-  if (!texture_ || !read_back(w, h)) {
+  if (!texture_ || !take_picture(w, h)) {
     // Frames are drawn through every layer, as they would be without it.
     std::fprintf(stderr, "murkholm: cannot keep the still layers of the picture: %s\n",
                  SDL_GetError());
@@ -63,7 +68,30 @@ void StillLayers::keep(std::size_t calls, const OutputPixels& pixels) {
   calls_ = calls;
 }
 
-bool StillLayers::read_back(int w, int h) {
+#ifdef __EMSCRIPTEN__
+bool StillLayers::take_picture(int w, int h) {
+  SDL_Rect viewport{};
+  {
+    const AtOutputPixels at(renderer_);
+    SDL_RenderGetViewport(renderer_, &viewport);
+  }
+  int output_height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, nullptr, &output_height) != 0) return false;
+  // What was drawn so far reaches the canvas first.
+  SDL_RenderFlush(renderer_);
+  if (SDL_GL_BindTexture(texture_, nullptr, nullptr) != 0) return false;
+  glGetError();
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, viewport.x, output_height - viewport.y - h, w, h);
+  const GLenum error = glGetError();
+  SDL_GL_UnbindTexture(texture_);
+  if (error != GL_NO_ERROR) {
+    SDL_SetError("the canvas cannot be copied (OpenGL error %u)", static_cast<unsigned>(error));
+    return false;
+  }
+  return true;
+}
+#else
+bool StillLayers::take_picture(int w, int h) {
   // A strip at a time, so that the picture is in memory once, in the texture, and not in a
   // whole copy beside it (nor in the renderer's own copy while it reads).
   SDL_Rect viewport{};
@@ -85,10 +113,18 @@ bool StillLayers::read_back(int w, int h) {
   return true;
 }
 
+#endif
+
 void StillLayers::restore(Rect pixels) {
   const AtOutputPixels at(renderer_);
   const SDL_Rect area = sdl_rect(pixels);
-  SDL_RenderCopy(renderer_, texture_, &area, &area);
+  if (!UPSIDE_DOWN) {
+    SDL_RenderCopy(renderer_, texture_, &area, &area);
+    return;
+  }
+  const SDL_Rect source{area.x, static_cast<int>(size_of_texture_.size.y) - area.y - area.h,
+                        area.w, area.h};
+  SDL_RenderCopyEx(renderer_, texture_, &source, &area, 0.0, nullptr, SDL_FLIP_VERTICAL);
 }
 
 void StillLayers::drop() {

@@ -34,8 +34,7 @@ class StillLayers {
   // a picture of more calls than that no longer shows it, and goes.
   void follow(std::size_t same);
   // How many first calls every one of the last SETTLING frames followed kept the same; 0
-  // until that many have been followed, or when reading pictures back cannot be done or does
-  // not pay here.
+  // until that many have been followed, or when pictures cannot be read back here.
   std::size_t settled() const;
   // Keeps what the viewport shows now as the picture of the frame's first `calls` calls.
   void keep(std::size_t calls, const OutputPixels& pixels);
@@ -50,8 +49,9 @@ class StillLayers {
 
  private:
   static constexpr int READ_BACK_ROWS = 64;
-  // Copies the viewport's `w` by `h` pixels into the texture; false when it cannot.
-  bool read_back(int w, int h);
+  // Copies the viewport's `w` by `h` pixels into the texture (read back from the window, or in
+  // a browser copied within the GPU); false when it cannot.
+  bool take_picture(int w, int h);
 
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
@@ -59,7 +59,7 @@ class StillLayers {
   std::size_t calls_ = 0;
   std::array<std::size_t, SETTLING> same_;  // the last frames' same first calls, in a ring
   std::size_t followed_ = 0;
-  bool unreadable_;  // the renderer cannot read its pictures back, or it does not pay
+  bool unreadable_ = false;  // the renderer cannot read its pictures back
 };
 
 }  // namespace murk

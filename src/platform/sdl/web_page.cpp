@@ -118,6 +118,8 @@ void run_frame(void*) {
 
 }  // namespace
 
+bool page_canvas_keeps_picture() { return canvas_keeps_picture(); }
+
 // The page left fullscreen, or went there, by the browser's own means (Esc, its menu).
 extern "C" EMSCRIPTEN_KEEPALIVE void murkholm_page_fullscreen(bool on) {
   if (running && running->host().settings().fullscreen() != on) {

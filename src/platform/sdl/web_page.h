@@ -34,4 +34,9 @@ struct PageOptions {
 // `Module._murkholm_page_files_arrived`.
 int start_in_page(const ScreenHost::Builder& build, PageOptions options = {});
 
+// Whether the page's canvas, once open, keeps its picture from one animation frame to the
+// next (its WebGL context preserves the drawing buffer when the page asks): only then can a
+// changed picture be drawn again only where it changed, as the page's game does.
+bool page_canvas_keeps_picture();
+
 }  // namespace murk

@@ -66,13 +66,15 @@ std::vector<std::string> lines_naming(const std::string& messages, const std::st
 }
 
 TEST(BadAssets, EachBrokenFileIsNamedOnceAndTheOpeningPlaysOn) {
+  // Only pictures that every opening draws: the offers are drawn at random, so a broken
+  // enemy card would go unseen in the runs that offer no such enemy.
   const Broken broken[] = {
       {"assets/ui/main-background.webp", Damage::GARBAGE, "Unsupported image format"},
       {"assets/ui/stage-frame.webp", Damage::TRUNCATED, "Failed to decode WEBP"},
       {"assets/ui/card.webp", Damage::EMPTY, "the file is empty"},
       {"assets/ui/card-hover.webp", Damage::GARBAGE, "Unsupported image format"},
       {"assets/ui/card-pressed.webp", Damage::MISSING, "No such file"},
-      {"assets/enemies/button/giant-rat.webp", Damage::TRUNCATED, "Failed to decode WEBP"},
+      {"assets/ui/glyph-fog.webp", Damage::TRUNCATED, "Failed to decode WEBP"},
       {"assets/ui/bar-hp.webp", Damage::OVERSIZED, "declares 30000 x 30000 pixels"},
       {"assets/audio/shimmering.ogg", Damage::TRUNCATED, "cut short"},
       {"assets/audio/flowing_water.ogg", Damage::EMPTY, "the file is empty"},
