@@ -56,8 +56,9 @@ row='%-8s %-8s %8s %9s %14s %20s %10s %10s\n'
 printf "$row" build policy "runs/s" "levels/s" "levels/s / 50" "won 50-level runs/s" "presses/s" "frames/s"
 for build in $builds; do
   for policy in player random; do
-    rates "$build-$policy" > "$results/$build-$policy.rates"
-    col() { awk -v c="$1" '{ print $c }' "$results/$build-$policy.rates" | median; }
+    # Named apart from the rounds' files, or the glob in `rates` would read it as a round.
+    rates "$build-$policy" > "$results/rates-$build-$policy"
+    col() { awk -v c="$1" '{ print $c }' "$results/rates-$build-$policy" | median; }
     won=$(col 4)
     [ "$won" = 0 ] && won=-
     printf "$row" "$build" "$policy" "$(col 1)" "$(col 2)" "$(col 3)" "$won" "$(col 5)" "$(col 6)"

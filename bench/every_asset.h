@@ -11,8 +11,9 @@ namespace murk {
 
 // Every built picture and sound under `asset_root`, but the room backgrounds and music of
 // the other regions than the cellar: the interface, the particles, every enemy and prop, and
-// the fonts at the sizes the screen draws. Sounds load into voices that stay open; pictures
-// load as a corner element draws each of them once a frame, a pixel in size.
+// the fonts at the sizes the screen draws. Sounds load into voices that stay open and play
+// (a short one is decoded when it first plays, the music streams); pictures load as a
+// corner element draws each of them once a frame, a pixel in size.
 class EveryAssetScreen final : public Screen {
  public:
   EveryAssetScreen(Services& services, const std::string& asset_root);

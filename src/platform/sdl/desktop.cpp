@@ -2,13 +2,17 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "platform/drawing/recording_canvas.h"
 #include "platform/random.h"
 #include "platform/sdl/asset_log.h"
 #include "platform/sdl/frame_loop.h"
@@ -55,14 +59,52 @@ void set_icon(SDL_Window* window, const std::string& root) {
   SDL_FreeSurface(icon);
 }
 
+// The first screen's backdrop and stage frame, about 3 million pixels, are what its first
+// frame waits for longest.
+constexpr std::size_t MOST_PIXELS_DECODED_AHEAD = 4'000'000;
+
+// What starts beside the window, as none of it needs one: the sound device (OpenAL Soft's
+// context takes 10 to 25 ms), the game's first screen, and the pictures it shows first,
+// decoded (the main background alone takes 35 to 60 ms). The window opens meanwhile.
+struct GameBesideTheWindow {
+  std::unique_ptr<OpenAlAudio> audio;
+  ClockSeededRandom random;
+  std::unique_ptr<ScreenHost> host;  // after the audio: the screen's voices go before it does
+  std::vector<DecodedPicture> first_pictures;
+};
+
+std::unique_ptr<GameBesideTheWindow> start_game(const ScreenHost::Builder& build,
+                                                const std::string& root) {
+  auto game = std::make_unique<GameBesideTheWindow>();
+  game->audio = std::make_unique<OpenAlAudio>(root);
+  game->host = std::make_unique<ScreenHost>(*game->audio, game->random, build);
+  RecordingCanvas first_frame;
+  game->host->draw(first_frame);
+  // Decoded pictures wait whole in memory for the window: only so many, in the order drawn.
+  std::size_t pixels_decoded = 0;
+  for (const RecordingCanvas::Call& call : first_frame.calls()) {
+    if (call.kind != RecordingCanvas::Kind::IMAGE) continue;
+    const auto& decoded = game->first_pictures;
+    if (std::any_of(decoded.begin(), decoded.end(), [&call](const DecodedPicture& picture) {
+          return picture.path == call.words;
+        })) {
+      continue;
+    }
+    game->first_pictures.push_back(decode_picture(root, call.words));
+    if (const SDL_Surface* surface = game->first_pictures.back().surface.get()) {
+      pixels_decoded += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h);
+    }
+    if (pixels_decoded >= MOST_PIXELS_DECODED_AHEAD) break;
+  }
+  return game;
+}
+
 }  // namespace
 
 int run_desktop(const ScreenHost::Builder& build, const DesktopOptions& options) {
   const std::string root = options.asset_root.empty() ? asset_root() : options.asset_root;
-  // Starting the sound device takes a good part of what the window takes; it starts beside it
-  // rather than before the first frame.
-  std::future<std::unique_ptr<OpenAlAudio>> starting_audio =
-      std::async(std::launch::async, [&root] { return std::make_unique<OpenAlAudio>(root); });
+  std::future<std::unique_ptr<GameBesideTheWindow>> starting =
+      std::async(std::launch::async, start_game, std::cref(build), std::cref(root));
   DesktopWindow window;
   if (!window.is_open()) {
     std::fprintf(stderr,
@@ -75,12 +117,11 @@ int run_desktop(const ScreenHost::Builder& build, const DesktopOptions& options)
   const bool in_parts = window.present_blank();
   meter.blank_presented(window.renderer_name());
 
+  const std::unique_ptr<GameBesideTheWindow> game = starting.get();
   set_icon(window.window(), root);
   SdlCanvas canvas(window.renderer(), root);
-  const std::unique_ptr<OpenAlAudio> audio = starting_audio.get();
-  ClockSeededRandom random;
-  // Declared after the audio: the screen's voices go before the audio does.
-  ScreenHost host(*audio, random, build);
+  canvas.adopt(game->first_pictures);
+  ScreenHost& host = *game->host;
   host.settings().connect_window([&window](bool on) { window.set_fullscreen(on); });
   FrameLoop loop(window, canvas, host, meter, in_parts, options.fixed_step, options.before_frame);
   for (int tick = 0; options.frame_limit == 0 || tick < options.frame_limit; ++tick) {

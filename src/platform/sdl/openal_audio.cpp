@@ -33,9 +33,8 @@ std::string decode(VorbisFile& file, Decoded& out) {
   std::size_t filled = 0;
   std::string error;
   while (filled < out.pcm.size()) {
-    const long got = file.read(out.pcm.data() + filled,
-                               static_cast<int>(std::min<std::size_t>(out.pcm.size() - filled, 1 << 16)),
-                               error);
+    const std::size_t left = std::min<std::size_t>(out.pcm.size() - filled, 1 << 16);
+    const long got = file.read(out.pcm.data() + filled, static_cast<int>(left), error);
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
   }

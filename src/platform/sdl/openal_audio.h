@@ -1,9 +1,10 @@
 // The game's sound on OpenAL Soft.
-// Implements: Audio and Voice, short Ogg Vorbis sounds decoded whole by libvorbisfile and
-// cached by asset path, long ones streamed from their files by each voice, any number of one-shots at once (discarded once they end), voices with
-// play-from, seeking to the sample, stop, looping, volume and pitch that changes while the
-// sound plays, the music and effects volumes over them; without a sound device, or for a
-// sound that cannot be loaded, silence.
+// Implements: Audio and Voice, short Ogg Vorbis sounds decoded whole by libvorbisfile when
+// they first play and cached by asset path, long ones streamed from their files by each
+// voice, any number of one-shots at once (discarded once they end), voices with play-from,
+// seeking to the sample, stop, looping, volume and pitch that changes while the sound plays,
+// the music and effects volumes over them; without a sound device, or for a sound that
+// cannot be loaded, silence.
 #pragma once
 #include <AL/al.h>
 #include <AL/alc.h>

@@ -413,28 +413,53 @@ void SdlCanvas::apply_clip() {
   SDL_RenderSetClipRect(renderer_, &whole);
 }
 
+DecodedPicture decode_picture(const std::string& asset_root, const std::string& path) {
+  DecodedPicture decoded;
+  decoded.path = path;
+  const std::string file = asset_root + path;
+  decoded.error = unreadable_file(file);
+  if (decoded.error.empty()) decoded.error = oversized_picture(file);
+  if (!decoded.error.empty()) return decoded;
+  decoded.surface.reset(IMG_Load(file.c_str()));
+  if (decoded.surface) {
+    decoded.visible = visible_part(decoded.surface.get());
+  } else {
+    decoded.error = IMG_GetError();
+  }
+  return decoded;
+}
+
 const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
   if (const auto found = pictures_.find(path); found != pictures_.end()) return found->second;
+  if (still_arriving_ && !unreadable_file(asset_root_ + path).empty() && still_arriving_(path)) {
+    return not_yet_;
+  }
+  return keep(decode_picture(asset_root_, path));
+}
+
+void SdlCanvas::adopt(std::vector<DecodedPicture>& decoded) {
+  for (DecodedPicture& picture : decoded) {
+    if (pictures_.count(picture.path) == 0) keep(picture);
+    picture.surface.reset();
+  }
+}
+
+const SdlCanvas::Picture& SdlCanvas::keep(const DecodedPicture& decoded) {
   Picture loaded;
-  const std::string file = asset_root_ + path;
-  std::string unreadable = unreadable_file(file);
-  if (!unreadable.empty() && still_arriving_ && still_arriving_(path)) return not_yet_;
-  if (unreadable.empty()) unreadable = oversized_picture(file);
-  SDL_Surface* surface = unreadable.empty() ? IMG_Load(file.c_str()) : nullptr;
+  SDL_Surface* surface = decoded.surface.get();
   if (SDL_Texture* texture = surface ? texture_of(renderer_, surface) : nullptr) {
     Uint32 format = 0;
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, &format, nullptr, &w, &h);
     loaded = {texture, {static_cast<double>(w), static_cast<double>(h)}, false,
-              !SDL_ISPIXELFORMAT_ALPHA(format), visible_part(surface)};
+              !SDL_ISPIXELFORMAT_ALPHA(format), decoded.visible};
   } else {
-    report_load_failure(path, unreadable.empty() ? IMG_GetError() : unreadable);
+    report_load_failure(decoded.path, surface ? SDL_GetError() : decoded.error);
     loaded = {placeholder(), {PLACEHOLDER_CELLS, PLACEHOLDER_CELLS}, true, false,
               {0.0, 0.0, PLACEHOLDER_CELLS, PLACEHOLDER_CELLS}};
   }
-  if (surface) SDL_FreeSurface(surface);
-  return pictures_.emplace(path, loaded).first->second;
+  return pictures_.emplace(decoded.path, loaded).first->second;
 }
 
 SDL_Texture* SdlCanvas::placeholder() {

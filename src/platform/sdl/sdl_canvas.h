@@ -13,6 +13,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -35,6 +36,21 @@ struct SlicePart {
 // margin shrinks to half of its rectangle, so corners never overlap; parts may then have no
 // width or height.
 std::array<SlicePart, 9> nine_slice(Vec2 picture, Rect dest, NineSlice slice);
+
+// A picture as it comes from its file, with its visible part, or why it cannot be had.
+struct DecodedPicture {
+  struct FreeSurface {
+    void operator()(SDL_Surface* freed) const { SDL_FreeSurface(freed); }
+  };
+  std::string path;
+  std::unique_ptr<SDL_Surface, FreeSurface> surface;
+  Rect visible;
+  std::string error;
+};
+
+// Decodes the picture at `path` under `asset_root` (which ends in a '/'). It needs no
+// renderer, so that it can run on another thread while the window opens.
+DecodedPicture decode_picture(const std::string& asset_root, const std::string& path);
 
 class SdlCanvas final : public Canvas {
  public:
@@ -68,6 +84,9 @@ class SdlCanvas final : public Canvas {
   // Whether `draw_image` with these arguments writes every pixel it covers whatever was
   // there, as an opaque picture does unless it is faded or sliced.
   bool draws_opaque(const std::string& path, Color tint, NineSlice slice);
+
+  // Keeps the pictures decoded beforehand that are not loaded yet, as their textures.
+  void adopt(std::vector<DecodedPicture>& decoded);
 
   // Forgets every texture (after the renderer lost them with its device); pictures and text
   // are made again as they are drawn.
@@ -104,6 +123,8 @@ class SdlCanvas final : public Canvas {
   };
 
   const Picture& picture(const std::string& path);
+  // Makes the texture of `decoded`, or the placeholder, and keeps it.
+  const Picture& keep(const DecodedPicture& decoded);
   SDL_Texture* placeholder();
   FontFile& font_file(bool bold);
   TTF_Font* open_face(bool bold, int pixel_size);

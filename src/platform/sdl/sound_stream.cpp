@@ -78,7 +78,8 @@ long long SoundStream::frame_now() const {
     into -= pieces_[piece].frames;
     piece = (piece + 1) % BUFFERS;
   }
-  return (pieces_[piece].first + into) % frames();
+  const long long frame = pieces_[piece].first + into;
+  return looping_ ? frame % frames() : frame;
 }
 
 bool SoundStream::queue(ALuint buffer) {
@@ -106,7 +107,7 @@ bool SoundStream::queue(ALuint buffer) {
   alSourceQueueBuffers(source_, 1, &buffer);
   pieces_[(oldest_ + queued_) % BUFFERS] = {next_frame_, frames_read};
   ++queued_;
-  next_frame_ = (next_frame_ + frames_read) % frames();
+  next_frame_ = looping_ ? (next_frame_ + frames_read) % frames() : next_frame_ + frames_read;
   return true;
 }
 
