@@ -8,6 +8,7 @@
 #include "core/saturated.h"
 #include "effects/transitions.h"
 #include "flow/main_screen.h"
+#include "platform/settings.h"
 #include "platform/time/clip_player.h"
 
 namespace murk {
@@ -63,7 +64,16 @@ Task Main::leave_room(int room_kind, std::string text) {
   world_.start(fade_out(world_, room_stage_->prop(room_kind)));
   world_.start(fade_out(world_, *room_stage_));
   alert_->text = std::move(text);
+  co_await tell_outcome();
+}
+
+Task Main::tell_outcome() {
   co_await animate_label(GlobalState::UP);
+  if (services_.host.settings().game_speed() <= Settings::GAME_SPEEDS[0]) co_return;
+  std::string& line = last_outcome_->text;
+  line = alert_->text;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  last_outcome_->show();
 }
 
 Task Main::fountain() {
@@ -135,7 +145,7 @@ Task Main::mimic() {
   // The mimic is not faded out with the stage: it scurries off through its own "RESET".
   world_.start(fade_out(world_, *room_stage_));
   alert_->text = "A mimic attacks!\nAnd then scurries off\ninto the darkness...";
-  co_await animate_label(GlobalState::UP);
+  co_await tell_outcome();
   clips.play("RESET");
   descend();
 }

@@ -19,6 +19,7 @@ namespace layout {
 constexpr Rect STAGE{360, 100, 1200, 675};
 constexpr Rect STAGE_FRAME{340, 80, 1240, 715};
 constexpr Rect ALERT{0, 752, 1920, 200};
+constexpr Rect LAST_OUTCOME{360, 806, 1200, 40};
 // The banner's heights are those of its travel; its text reads best higher, about the middle
 // of the stage at its pause, and never below the stage frame. Its place is lifted so much.
 constexpr double BANNER_LIFT = 200;
@@ -68,6 +69,10 @@ void Main::build() {
   build_top_strip();
   // Under the panels in front: a panel that opens under a resting mouse covers what it hovers.
   build_button_name();
+
+  last_outcome_ = &ui::label(root_, "LastOutcome", "", layout::LAST_OUTCOME, ui::BODY,
+                            Align::CENTER, ui::DIM_BONE);
+  last_outcome_->hide();
 
   victory_ = &root_.add<VictoryPanel>();
   level_up_ = &root_.add<LevelUp>(services_.audio, [this] { init(); });

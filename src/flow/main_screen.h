@@ -121,6 +121,10 @@ class Main final : public Screen {
   Task present_prop(int room_kind);
   // The prop and the stage fade out together while the upward banner tells `text`.
   Task leave_room(int room_kind, std::string text);
+  // Tells in the upward banner what the encounter did, and, when the game runs faster than
+  // 1x, keeps it on the line under the stage until the next room is chosen: at 2x and 4x the
+  // banner goes by before it can be read.
+  Task tell_outcome();
 
   Services& services_;
   // What the run has done, counted by the fight too, which it outlives.
@@ -150,6 +154,7 @@ class Main final : public Screen {
   DeathPanel* death_ = nullptr;
   std::unique_ptr<ScreenShake> screen_shake_;
   Label* alert_ = nullptr;
+  Label* last_outcome_ = nullptr;
   Label* level_label_ = nullptr;
   std::optional<std::pair<int, int>> level_label_shows_;  // the region and level it shows
   Label* fps_label_ = nullptr;

@@ -18,6 +18,7 @@ void Main::show_room(int room_kind) { world_.start(show_room_flow(room_kind)); }
 
 Task Main::show_room_flow(int room_kind) {
   tally_.rooms += 1;
+  last_outcome_->hide();
   RoomStage& stage = *room_stage_;
   const int region = Global.current_region;
   stage.music().set_stream(std::string(GlobalState::region_ost[region]));

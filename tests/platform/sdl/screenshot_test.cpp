@@ -236,6 +236,19 @@ TEST_F(Screenshot, Fight) {
                 "advance 2.5\n");
 }
 
+// At 4x, the next offers with what the corrupted shrine drained kept on the line under the
+// stage.
+TEST_F(Screenshot, LastOutcomeAtFourTimes) {
+  expect_screen("last-outcome",
+                "advance 3.5\n"
+                "press MenuButton\n"
+                "press MenuPanel/GameSpeed/4x\n"
+                "press MenuPanel/Continue\n"
+                "draw 0\n"
+                "call Main.show_room SHRINE_CORRUPTED\n"
+                "advance 5\n");
+}
+
 // A chest's two cards, each with its item's picture in the hue of its ore beside its figures.
 TEST_F(Screenshot, TreasureCards) {
   expect_screen("treasure", "advance 3.5\ncall Main.show_room TREASURE\nadvance 6\n");
