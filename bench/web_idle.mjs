@@ -14,7 +14,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { launchChromium } from '../tests/web/chromium.mjs';
+import { launchChromium, watchErrors } from '../tests/web/chromium.mjs';
 import { serve } from '../web/serve.mjs';
 
 const [folder, runsText = '3', secondsText = '10'] = process.argv.slice(2);
@@ -91,11 +91,7 @@ async function bare(url) {
 async function game(url) {
   const browser = await launchChromium();
   const page = await browser.newPage({ viewport: VIEWPORT });
-  const errors = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-  });
-  page.on('pageerror', (error) => errors.push(error.message));
+  const errors = watchErrors(page);
   await page.goto(url);
   await page.waitForFunction(() => window.Module && window.Module.calledRun, null,
     { timeout: 120000 });

@@ -27,7 +27,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import { serve } from '../../web/serve.mjs';
-import { firstFrame, launchChromium } from './chromium.mjs';
+import { check, finishChecks } from './checks.mjs';
+import { firstFrame, launchChromium, watchErrors } from './chromium.mjs';
 
 const [playersFolder, testFolder, scenarioFile, referenceFolder, out, tools] =
   process.argv.slice(2);
@@ -47,14 +48,6 @@ const MOST_FAR_PERCENT = 0.5;
 const MOST_MEAN = 3.0;
 const VIEWPORT = { width: 1920, height: 1080 };
 const LOGICAL = { width: 1920, height: 1080 };
-
-let passed = 0;
-let failed = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
-  if (ok) passed += 1;
-  else failed += 1;
-}
 
 // `what` and the `items`, for the end of a check's line; nothing when there are none.
 function listed(what, items) {
@@ -78,16 +71,6 @@ function readPresses(file) {
     const [element, x, y] = line.split(' ');
     return { element, x: Number(x), y: Number(y) };
   });
-}
-
-// Records the console's errors and the page's uncaught exceptions.
-function watchErrors(page) {
-  const errors = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-  });
-  page.on('pageerror', (error) => errors.push(error.message));
-  return errors;
 }
 
 // Where the logical point `at` of the letterboxed game lies on the page.
@@ -563,5 +546,4 @@ try {
   players.close();
   tests.close();
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+finishChecks();

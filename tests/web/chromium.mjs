@@ -46,3 +46,13 @@ export async function firstFrame(page) {
     };
   });
 }
+
+// Records the console's errors and the page's uncaught exceptions.
+export function watchErrors(page) {
+  const errors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.on('pageerror', (error) => errors.push(error.message));
+  return errors;
+}

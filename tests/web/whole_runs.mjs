@@ -14,7 +14,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import { serve } from '../../web/serve.mjs';
-import { launchChromium } from './chromium.mjs';
+import { check, finishChecks } from './checks.mjs';
+import { launchChromium, watchErrors } from './chromium.mjs';
 
 const [folder, out] = process.argv.slice(2);
 if (!out) {
@@ -32,14 +33,6 @@ const SHOT_SECONDS = 4;
 const PROGRESS_PITCHES = [0.04, 0.05];
 // A step down of the effects' volume from full.
 const EFFECTS_STEPPED_DOWN = 0.9;
-
-let passed = 0;
-let failed = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
-  if (ok) passed += 1;
-  else failed += 1;
-}
 
 // What the page asks of Web Audio: the buffers started, and every playback rate and gain set.
 function listenToWebAudio() {
@@ -80,11 +73,7 @@ const server = await serve(folder, 0);
 const browser = await launchChromium();
 try {
   const page = await browser.newPage({ viewport: VIEWPORT });
-  const errors = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-  });
-  page.on('pageerror', (error) => errors.push(error.message));
+  const errors = watchErrors(page);
   await page.addInitScript(listenToWebAudio);
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   await page.waitForFunction(() => window.Module && window.Module.calledRun, null,
@@ -156,5 +145,4 @@ try {
   await browser.close();
   server.close();
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+finishChecks();
