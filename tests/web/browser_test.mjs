@@ -389,6 +389,7 @@ async function faultsStopTheGame(browser, url) {
 // The standard mapping's buttons, as the Gamepad API numbers them.
 const PAD_START = 9;
 const PAD_B = 1;
+const PAD_LEFT = 14;
 const PAD_RIGHT = 15;
 
 // A game controller plugged into the page while the game runs: Start opens the menu, B closes
@@ -432,6 +433,10 @@ async function controllerInThePage(browser, url) {
     await page.evaluate((button) => window.setPadButton(button, false), index);
     await page.waitForTimeout(300);
   };
+  // Left from the first card goes nowhere, but brings up the focus on it with its figures,
+  // as closing the menu leaves it: the offers are drawn at random, and a card's figures
+  // would otherwise count as a difference.
+  await press(PAD_LEFT);
   const offers = await shot('offers');
   await press(PAD_START);
   const menu = await shot('menu');
