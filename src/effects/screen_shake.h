@@ -19,6 +19,7 @@ class ScreenShake {
   void shake(double duration, double frequency, double amplitude);
   // The per-frame step, with the frame's time step.
   void step(double dt);
+  bool shaking() const { return _timer > 0.0; }
 
   double _duration = 0.0;
   double _period_in_ms = 0.0;  // holds seconds: 1 / frequency

@@ -50,6 +50,9 @@ Main::Main(Services& services) : services_(services), root_("Main") {
 
 Main::~Main() = default;
 
+// The other steps only follow what input and the flows change.
+bool Main::steps_at_rest() const { return !screen_shake_->shaking(); }
+
 void Main::build() {
   root_.add<Image>("Backdrop", "assets/ui/main-background.webp", Vec2{1920, 1080});
   Image& frame = root_.add<Image>("StageFrame", "assets/ui/stage-frame.webp",

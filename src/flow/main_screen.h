@@ -44,6 +44,7 @@ class Main final : public Screen {
   Button* focused_button() override { return focus_.button(); }
   void move_focus(Direction direction) override { focus_.move(direction); }
   Button* button_for_pad(std::string_view name) override { return key_map_.button_for_pad(name); }
+  bool steps_at_rest() const override;
 
   // The refresh of the main screen: level label, experience requirement, stats refresh and
   // the background's zoom back to 1.

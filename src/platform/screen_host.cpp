@@ -119,6 +119,12 @@ std::optional<double> ScreenHost::next_due() const {
                 screen_->root().next_clip_end());
 }
 
+bool ScreenHost::moves_only_ambiently() const {
+  World& world = screen_->world();
+  return world.clock.pending() == 0 && world.animator.running() == 0 && !pointer_.holding() &&
+         screen_->steps_at_rest() && screen_->root().moves_only_ambiently();
+}
+
 void ScreenHost::draw(Canvas& canvas) const { screen_->root().draw_tree(canvas, Transform{}, WHITE); }
 
 }  // namespace murk

@@ -38,6 +38,8 @@ class Screen {
   // The button that a controller's button stands for (an SDL game-controller name: "b",
   // "start", "leftshoulder"), other than A, which presses the focused button, and the d-pad.
   virtual Button* button_for_pad(std::string_view /*name*/) { return nullptr; }
+  // Whether the screen's per-frame steps (World::every_frame) move nothing now.
+  virtual bool steps_at_rest() const { return true; }
 };
 
 // Runs the game's main screen for a backend: input, the frame, drawing, and the rebuild and
@@ -102,6 +104,11 @@ class ScreenHost {
   // each flow at its own moment, and what moves unwatched ends at its targets whatever the
   // frames; steps run every frame (the camera shake) still see the frame's length.
   std::optional<double> next_due() const;
+  // Whether all that moves is ambient, looping on its own (an enemy's breathing, drifting
+  // motes, a sound): no flow waits on time, no property animation runs, no button is held,
+  // and the tree moves only ambiently (Element::moves_only_ambiently). Such a frame differs
+  // from the last in nothing that a moment of play depends on.
+  bool moves_only_ambiently() const;
   void draw(Canvas& canvas) const;
 
  private:

@@ -31,6 +31,7 @@ EMSCRIPTEN_KEEPALIVE int murkholm_test_start(int seed) {
     --frames_to_run;
     return true;
   };
+  options.runs_last_frame = [] { return frames_to_run == 0; };
   return murk::start_in_page(
       [](murk::Services& services) { return std::make_unique<murk::Main>(services); },
       std::move(options));

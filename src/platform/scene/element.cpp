@@ -266,6 +266,15 @@ std::optional<double> Element::next_clip_end() const {
   return earliest;
 }
 
+bool Element::moves_only_ambiently() const {
+  assert(!parent_ && "ask the root of the tree");
+  const auto& awake = listed_walk().awake;
+  return std::all_of(awake.begin(), awake.end(), [](const Element* mover) {
+    return (!mover->clips_ || !mover->clips_->playing() || mover->clips_->looping()) &&
+           (!mover->moves_by_itself_ || mover->resting_ || mover->moves_unseen());
+  });
+}
+
 void Element::draw_tree(Canvas& canvas, const Transform& parent, Color tint) const {
   if (!shown) return;
   const Transform own = local_transform().then(parent);

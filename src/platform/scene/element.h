@@ -124,6 +124,10 @@ class Element {
   // Seconds until the first named animation in this tree that a flow waits for ends, or
   // nothing while none is playing; called on the root.
   std::optional<double> next_clip_end() const;
+  // Whether all that moves in this tree is ambient: named animations that loop, and what
+  // moves by itself unseen (a sound keeping time); particles in a steady stream rest, and
+  // count too. Nothing waits for such motion and no moment of it matters; called on the root.
+  bool moves_only_ambiently() const;
   void draw_tree(Canvas& canvas, const Transform& parent, Color tint) const;
   // Calls `visit` with each child in drawing order: in z order, and in the order they were
   // added within one z. Children that do not stand in it already are visited one z at a
@@ -181,6 +185,9 @@ class Element {
   // while it does not rest.
   void moves_by_itself();
   virtual void move_by_itself(double /*dt*/) {}
+  // Whether its motion by itself, while it does not rest, never shows in a frame and nothing
+  // waits for it.
+  virtual bool moves_unseen() const { return false; }
   // What moves by itself may come to rest, with nothing that time changes: the walk then
   // passes it by until it moves again. Resting, it tells where it stands from `tree_time`.
   void set_resting(bool resting);

@@ -45,6 +45,8 @@ class PointerInput {
   Button* inspected() const;
   // The button under the pointer (a finger's only while it touches), or null.
   Button* hovered() const { return hovered_; }
+  // Whether a button is held down, which a long press may answer as time passes.
+  bool holding() const { return pushed_ != nullptr; }
 
  private:
   Button* topmost_button(Element& root, Vec2 at);

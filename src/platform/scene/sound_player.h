@@ -31,6 +31,8 @@ class SoundPlayer : public Element {
 
  protected:
   void move_by_itself(double dt) override;
+  // A sound only keeps time: nothing waits for it to end.
+  bool moves_unseen() const override { return true; }
 
  private:
   Audio& audio_;

@@ -58,8 +58,9 @@ bool FrameLoop::tick(std::optional<double> step) {
   host_.frame(*step);
   if (host_.quit_requested()) return false;
 
-  const bool presenting = !hidden_ && painter_.paint(host_);
+  const bool presenting = !hidden_ && !may_wait_to_present(*step) && painter_.paint(host_);
   if (presenting) {
+    since_present_ = 0.0;
     window_.present();
     if (presented_) period_.presents_apart(seconds_since(last_present_));
     last_present_ = SDL_GetPerformanceCounter();
@@ -67,6 +68,19 @@ bool FrameLoop::tick(std::optional<double> step) {
   presented_ = presenting;
   meter_.end_frame(presenting);
   return true;
+}
+
+bool FrameLoop::may_wait_to_present(double step) {
+  const bool ambient = host_.moves_only_ambiently();
+  // Only a frame that follows another ambient one waits: the first shows where the last
+  // flow or animation left everything.
+  since_present_ += step;
+  // Waiting for a step's share of lateness: a 60 Hz display presents every other tick.
+  const bool may_wait = ambient && ambient_ && !answer_now_ &&
+                        since_present_ + step / 2 < 1.0 / AMBIENT_PRESENTS;
+  ambient_ = ambient;
+  answer_now_ = false;
+  return may_wait;
 }
 
 bool FrameLoop::wait_for_next_tick() {
@@ -87,6 +101,7 @@ bool FrameLoop::wait_for_next_tick() {
 }
 
 bool FrameLoop::handle(const SDL_Event& event) {
+  answer_now_ = true;
   switch (event.type) {
     case SDL_QUIT: return false;
     case SDL_WINDOWEVENT: handle_window(event.window); return true;
@@ -118,6 +133,7 @@ bool FrameLoop::handle(const SDL_Event& event) {
 }
 
 void FrameLoop::press_pads() {
+  if (!pad_presses_.empty()) answer_now_ = true;
   for (const PadPress& press : pad_presses_) host_.pad(press.name, press.family);
   pad_presses_.clear();
 }

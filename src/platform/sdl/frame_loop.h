@@ -24,8 +24,12 @@ namespace murk {
 // Runs a screen host in a window. The game runs one frame each tick, at the real time
 // step, whether or not the tick presents: a tick whose picture equals the last one presented
 // draws nothing and waits out the tick period (TickPeriod), so the frame rate stays the
-// display's and a press is seen on the next tick. `tick` is one whole step, so that any
-// loop can drive it; `wait_for_next_tick` is the desktop's pacing between two.
+// display's and a press is seen on the next tick. While nothing but ambient motion runs (an
+// enemy breathing, motes drifting: ScreenHost::moves_only_ambiently), a picture is presented
+// at most AMBIENT_PRESENTS times a second; the game's frames still run every tick, so its
+// state and sounds are the same, and what any event or flow changes is presented at once.
+// `tick` is one whole step, so that any loop can drive it; `wait_for_next_tick` is the
+// desktop's pacing between two.
 class FrameLoop {
  public:
   using Staging = std::function<void(ScreenHost&)>;
@@ -46,10 +50,23 @@ class FrameLoop {
   bool wait_for_next_tick();
   // The same drawing no longer makes the same picture (a picture it draws has arrived since):
   // the next tick draws the whole picture anew.
-  void redraw() { painter_.spoil(); }
+  void redraw() {
+    painter_.spoil();
+    answer_now_ = true;
+  }
+  // The next tick presents its picture if it changed, even with nothing but ambient motion:
+  // a loop that is about to stop ticking for a while keeps showing its last frame.
+  void present_next() { answer_now_ = true; }
+
+  // Under a software rasteriser (most browsers without a GPU, SwiftShader) a fight at rest
+  // costs nearly all its processor time filling the breathing enemy's tiles and presenting
+  // them. Slow, looping motion reads as smooth at 30 pictures a second, and halves that.
+  static constexpr double AMBIENT_PRESENTS = 30.0;
 
  private:
   bool handle(const SDL_Event& event);
+  // Whether this tick, after a frame of `step` seconds, may leave its picture to a later one.
+  bool may_wait_to_present(double step);
   void handle_window(const SDL_WindowEvent& event);
   // Hands the controllers' presses gathered in `pad_presses_` to the host.
   void press_pads();
@@ -74,6 +91,11 @@ class FrameLoop {
   Uint64 tick_started_ = 0;
   Uint64 last_present_ = 0;
   bool presented_ = false;  // the last tick presented
+  // An event arrived, a controller pressed or the picture was spoilt since the last tick:
+  // its picture is presented whatever moves.
+  bool answer_now_ = true;
+  bool ambient_ = false;         // the last tick's frame moved only ambiently
+  double since_present_ = 0.0;  // the time steps run since the last picture presented
 };
 
 }  // namespace murk

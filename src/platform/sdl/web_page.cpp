@@ -85,6 +85,7 @@ class PageGame {
   // One animation frame; false once the game asked to end.
   bool frame() {
     if (options_.may_run_frame && !options_.may_run_frame()) return true;
+    if (options_.runs_last_frame && options_.runs_last_frame()) loop_.present_next();
     if (!loop_.tick()) return false;
     if (!drawn_) {
       drawn_ = true;

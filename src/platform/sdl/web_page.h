@@ -19,6 +19,9 @@ struct PageOptions {
   // Asked at each animation frame; a frame that it refuses does nothing, and the pointer
   // events that arrive meanwhile wait for the next frame that runs.
   std::function<bool()> may_run_frame;
+  // Asked after `may_run_frame` allowed a frame: true when none follows until the test asks
+  // for more. That frame presents its own picture whatever moves, so the page shows it.
+  std::function<bool()> runs_last_frame;
 };
 
 // Opens the game in the page's canvas and hands its frames to the browser; returns at once,

@@ -1,17 +1,21 @@
-// The desktop loop's parts: the painter draws a frame only when its picture changed or was
-// spoilt, draws changed parts over the still layers to the same pixels as a whole drawing,
+// The desktop loop and its parts: the painter draws a frame only when its picture changed or
+// was spoilt, draws changed parts over the still layers to the same pixels as a whole
+// drawing; the loop presents ambient motion alone at a lower rate and anything else at once;
 // and the tick period follows the display.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "platform/headless/queued_random.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/scene/image.h"
+#include "platform/sdl/frame_loop.h"
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/tick_period.h"
 #include "platform/sdl/window.h"
+#include "platform/time/clip_player.h"
 
 namespace murk {
 namespace {
@@ -179,6 +183,83 @@ TEST(FramePainter, DrawsPartsOverTheStillLayersAsAWholeDrawingWould) {
   parts.painter->spoil();
   paint_both(frames);
   EXPECT_EQ(parts.painter->drawn_over_still_layers(), 0u) << "let go when the window lost it";
+}
+
+// A square that breathes on its own, as an enemy at rest does.
+class BreathingScreen final : public Screen {
+ public:
+  BreathingScreen() : root_("Main") {
+    square = &root_.add<Fill>("Square", Vec2{480, 270}, WHITE);
+    square->clips().add("breathe", std::make_shared<const Clip>(Clip{
+        2.4, true, {{Property::SCALE_Y, {{0.0, 1.0}, {1.2, 1.5}, {2.4, 1.0}}}}}));
+    square->clips().play("breathe");
+  }
+  Element& root() override { return root_; }
+  World& world() override { return world_; }
+  Fill* square = nullptr;
+
+ private:
+  Element root_;
+  World world_;
+};
+
+// Ticks of 1/60 s on a window of SDL's dummy driver, with the presents the meter saw.
+class AmbientFrameLoopTest : public testing::Test {
+ protected:
+  AmbientFrameLoopTest()
+      : canvas_(window_.renderer(), "./"),
+        host_(audio_, random_,
+              [this](Services&) {
+                auto made = std::make_unique<BreathingScreen>();
+                screen = made.get();
+                return made;
+              }),
+        loop_(window_, canvas_, host_, meter_, false, STEP) {}
+
+  // Whether each of `count` ticks presented, as 'P' for a present and '.' for none.
+  std::string ticks(int count) {
+    const std::size_t first = report_.presented.size();
+    for (int tick = 0; tick < count; ++tick) EXPECT_TRUE(loop_.tick());
+    std::string presents;
+    for (std::size_t i = first; i < report_.presented.size(); ++i) {
+      presents += report_.presented[i] ? 'P' : '.';
+    }
+    return presents;
+  }
+
+  static constexpr double STEP = 1.0 / 60.0;
+  DesktopWindow window_;
+  SdlCanvas canvas_;
+  RecordingAudio audio_;
+  QueuedRandom random_;
+  BreathingScreen* screen = nullptr;
+  ScreenHost host_;
+  FrameReport report_;
+  FrameMeter meter_{&report_};
+  FrameLoop loop_;
+};
+
+TEST_F(AmbientFrameLoopTest, AmbientMotionAlonePresentsEveryOtherTickAndTheGameStillRunsEach) {
+  ASSERT_TRUE(window_.is_open()) << window_.error();
+  EXPECT_EQ(ticks(9), "P.P.P.P.P") << "30 a second";
+  EXPECT_NEAR(host_.screen().world().clock.now(), 9 * STEP, 1e-9);
+  EXPECT_NEAR(screen->square->scale.y, 1.0 + 0.5 * 9 * STEP / 1.2, 1e-9)
+      << "the breathing moved on every tick";
+}
+
+TEST_F(AmbientFrameLoopTest, AnythingElsePresentsAtOnce) {
+  ASSERT_TRUE(window_.is_open()) << window_.error();
+  ticks(4);
+  host_.screen().world().animator.start(Step::to(*screen->square, Property::X, 400, 0.1));
+  EXPECT_EQ(ticks(10), "PPPPPP.P.P")
+      << "every frame of an animation, and the first after it, which shows where it ended";
+
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  ASSERT_EQ(SDL_PushEvent(&event), 1);
+  EXPECT_EQ(ticks(1), "P") << "an event's tick presents";
+  loop_.present_next();
+  EXPECT_EQ(ticks(2), "P.") << "and so does the tick after a loop's request";
 }
 
 TEST(TickPeriod, FollowsTheDisplayThatPresentsWaitFor) {
