@@ -1,10 +1,13 @@
 // What the game's page costs while the player does nothing, against a bare page of ours that
 // only clears its WebGL canvas and presents it at every animation frame (bench/web-bare.html):
 // processor time of every Chromium process (browser, renderer, GPU, audio, network) over the
-// same span, idle at the offers and idle in a fight. Each run measures the bare page and the
-// game's scenes in turn, each in a browser of its own.
+// same span, idle at the offers and idle in a fight, with the share of each kind of process.
+// Each run measures the bare page and the game's scenes in turn, each in a browser of its
+// own; a second test folder (another build of the game, the code before a change) is
+// measured in the same runs, after the first.
 //
-//   node bench/web_idle.mjs TEST_FOLDER [RUNS] [SECONDS]    # TEST_FOLDER: build/web-test
+//   node bench/web_idle.mjs TEST_FOLDER [RUNS] [SECONDS] [OTHER_TEST_FOLDER]
+//                                                        # TEST_FOLDER: build/web-test
 //
 // The game is the test build (tests/web/test_page_main.cpp): a seeded run whose frames of
 // 1/60 s run one each animation frame, so the offers and the fight are the same every run (the
@@ -17,9 +20,9 @@ import { fileURLToPath } from 'node:url';
 import { launchChromium, watchErrors } from '../tests/web/chromium.mjs';
 import { serve } from '../web/serve.mjs';
 
-const [folder, runsText = '3', secondsText = '10'] = process.argv.slice(2);
+const [folder, runsText = '3', secondsText = '10', otherFolder] = process.argv.slice(2);
 if (!folder) {
-  console.error('usage: node bench/web_idle.mjs TEST_FOLDER [RUNS] [SECONDS]');
+  console.error('usage: node bench/web_idle.mjs TEST_FOLDER [RUNS] [SECONDS] [OTHER_TEST_FOLDER]');
   process.exit(2);
 }
 const runs = Number(runsText);
@@ -28,8 +31,21 @@ const SEED = 6;
 const VIEWPORT = { width: 1280, height: 720 };
 const TICKS_PER_SECOND = 100;  // the kernel's clock ticks, in which /proc counts time
 
-// The processor seconds used so far by every process below this one: the browser that it
-// launched, with all of that browser's own.
+// The kind of a browser process, from its command line: the browser itself, or the renderer,
+// the GPU process, a utility (audio, network, storage) or the zygote that starts them.
+function processKind(pid) {
+  let line;
+  try {
+    line = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+  } catch {
+    return 'gone';
+  }
+  const kind = /--type=([a-z-]+)/.exec(line);
+  return kind ? kind[1] : 'browser';
+}
+
+// The processor seconds used so far by every process below this one (the browser that it
+// launched, with all of that browser's own), by kind of process.
 function browserSeconds() {
   const children = new Map();
   const own = new Map();
@@ -48,22 +64,28 @@ function browserSeconds() {
     if (!children.has(parent)) children.set(parent, []);
     children.get(parent).push(Number(entry));
   }
-  let sum = -own.get(process.pid);
-  const walk = [process.pid];
+  const byKind = {};
+  const walk = [...(children.get(process.pid) || [])];
   while (walk.length) {
     const at = walk.pop();
-    sum += own.get(at) || 0;
+    const kind = processKind(at);
+    byKind[kind] = (byKind[kind] || 0) + (own.get(at) || 0);
     walk.push(...(children.get(at) || []));
   }
-  return sum;
+  return byKind;
 }
 
-// The share of one core that the whole browser uses over `seconds`.
+// The share of one core that the whole browser uses over `seconds`, and each kind of its
+// processes.
 async function measure(page) {
   const before = browserSeconds();
   const started = performance.now();
   await page.waitForTimeout(seconds * 1000);
-  return (browserSeconds() - before) / ((performance.now() - started) / 1000);
+  const after = browserSeconds();
+  const wall = (performance.now() - started) / 1000;
+  const kinds = {};
+  for (const kind of Object.keys(after)) kinds[kind] = (after[kind] - (before[kind] || 0)) / wall;
+  return { share: Object.values(kinds).reduce((sum, share) => sum + share, 0), kinds };
 }
 
 async function runFrames(page, frames) {
@@ -113,33 +135,46 @@ async function game(url) {
 const here = path.dirname(fileURLToPath(import.meta.url));
 // The bare page is served beside the game's, from the same kind of server.
 const benchServer = await serve(here, 0);
-const gameServer = await serve(folder, 0);
+const games = [folder, otherFolder].filter(Boolean);
+const gameServers = await Promise.all(games.map((each) => serve(each, 0)));
 const benchUrl = `http://127.0.0.1:${benchServer.address().port}/`;
-const gameUrl = `http://127.0.0.1:${gameServer.address().port}/`;
-const figures = { bare: [], offers: [], fight: [] };
+const gameUrls = gameServers.map((server) => `http://127.0.0.1:${server.address().port}/`);
+const scenes = [['bare', 'bare page']];
+for (const each of games) {
+  const of = games.length > 1 ? ` (${each})` : '';
+  scenes.push([`${each}:offers`, `idle at the offers${of}`], [`${each}:fight`, `idle in a fight${of}`]);
+}
+const figures = Object.fromEntries(scenes.map(([scene]) => [scene, []]));
 const errors = new Set();
 for (let run = 0; run < runs; run += 1) {
   figures.bare.push(await bare(benchUrl));
-  const measured = await game(gameUrl);
-  figures.offers.push(measured.offers);
-  figures.fight.push(measured.fight);
-  for (const error of measured.errors) errors.add(error);
+  for (const [index, each] of games.entries()) {
+    const measured = await game(gameUrls[index]);
+    figures[`${each}:offers`].push(measured.offers);
+    figures[`${each}:fight`].push(measured.fight);
+    for (const error of measured.errors) errors.add(error);
+  }
 }
 benchServer.close();
-gameServer.close();
+for (const server of gameServers) server.close();
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 const percent = (share) => (100 * share).toFixed(1);
+// The run whose whole share is the median, with its processes.
+const medianRun = (values) => values.find((value) => value.share === median(values.map(
+  (each) => each.share)));
 console.log(`Murkholm's page idle, ${new Date().toISOString().slice(0, 10)}, ${os.cpus().length}` +
             ` cores, ${os.cpus()[0].model}; headless Chromium, SwiftShader WebGL,` +
             ` ${VIEWPORT.width}x${VIEWPORT.height}; ${seconds} s each, medians of ${runs} runs`);
 console.log(`runs: ${JSON.stringify(Object.fromEntries(Object.entries(figures).map(
-  ([name, values]) => [name, values.map(percent)])))}`);
-const bareShare = median(figures.bare);
-console.log(`bare page                 ${percent(bareShare)} % of one core`);
-for (const [scene, label] of [['offers', 'idle at the offers'], ['fight', 'idle in a fight']]) {
-  const share = median(figures[scene]);
-  console.log(`${label.padEnd(26)}${percent(share)} % of one core,` +
-              ` ${(share / bareShare).toFixed(2)} x the bare page`);
+  ([name, values]) => [name, values.map((value) => percent(value.share))])))}`);
+const bareShare = medianRun(figures.bare).share;
+const labelWidth = Math.max(...scenes.map(([, label]) => label.length)) + 2;
+for (const [scene, label] of scenes) {
+  const { share, kinds } = medianRun(figures[scene]);
+  const ratio = scene === 'bare' ? '' : `, ${(share / bareShare).toFixed(2)} x the bare page`;
+  const byKind = Object.entries(kinds).filter(([, value]) => value >= 0.005)
+    .map(([kind, value]) => `${kind} ${percent(value)}`).join(', ');
+  console.log(`${label.padEnd(labelWidth)}${percent(share)} % of one core${ratio} (${byKind})`);
 }
 console.log(errors.size ? `console errors: ${[...errors].join(' | ')}` : 'console: no errors');
