@@ -72,10 +72,10 @@ bool FrameLoop::tick(std::optional<double> step) {
 
 bool FrameLoop::may_wait_to_present(double step) {
   const bool ambient = host_.moves_only_ambiently();
-  // Only a frame that follows another ambient one waits: the first shows where the last
-  // flow or animation left everything.
   since_present_ += step;
-  // Waiting for a step's share of lateness: a 60 Hz display presents every other tick.
+  // Only a frame that follows another ambient one may wait: the first shows where the last
+  // flow or animation left everything. Half a step of slack rounds the rate to whole ticks,
+  // so that at 60 ticks a second every other one presents.
   const bool may_wait = ambient && ambient_ && !answer_now_ &&
                         since_present_ + step / 2 < 1.0 / AMBIENT_PRESENTS;
   ambient_ = ambient;
