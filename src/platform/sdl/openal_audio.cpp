@@ -1,6 +1,11 @@
 #include "platform/sdl/openal_audio.h"
 
+#if __has_include(<AL/efx.h>)
+#include <AL/efx.h>
+#endif
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -18,6 +23,32 @@ constexpr float LOWEST_PITCH = 0.01f;
 // A sound longer than this plays through a voice from its file, a few buffers at a time;
 // shorter ones are decoded whole once and shared by every voice and one-shot that plays them.
 constexpr double STREAMED_LONGER_THAN_SECONDS = 10.0;
+
+// The sources the game asks the device for. The screen opens eight voices at most (the music,
+// the loops of five room props and of the offers' shimmer, the rising progress sound), all
+// mono but the music; a whirlwind of five blows at 4x with a hit, a critical and a death in
+// it starts about twenty one-shots within the two seconds the longest of them lasts. One-shots
+// take at most ONE_SHOTS_AT_ONCE sources, so that every voice the screen opens still finds one.
+constexpr int ONE_SHOTS_AT_ONCE = 32;
+constexpr ALCint MONO_SOURCES = ONE_SHOTS_AT_ONCE + 8;
+constexpr ALCint STEREO_SOURCES = 8;
+// No effect slots are used, and each auxiliary send makes every mixing voice bigger (OpenAL
+// Soft 1.19 makes 256 of them with the context whatever the sources asked for). A device that
+// refuses an attribute (the browser's OpenAL knows no sends) makes its context by default.
+constexpr auto SOURCE_ATTRIBUTES = std::to_array<ALCint>({
+    ALC_MONO_SOURCES, MONO_SOURCES, ALC_STEREO_SOURCES, STEREO_SOURCES,
+#ifdef ALC_MAX_AUXILIARY_SENDS
+    ALC_MAX_AUXILIARY_SENDS, 0,
+#endif
+    0});
+
+// `given` (a zero-ended list of attribute and value, or nullptr) and the sources asked for.
+std::vector<ALCint> with_sources(const ALCint* given) {
+  std::vector<ALCint> attributes;
+  for (; given && *given; given += 2) attributes.insert(attributes.end(), {given[0], given[1]});
+  attributes.insert(attributes.end(), SOURCE_ATTRIBUTES.begin(), SOURCE_ATTRIBUTES.end());
+  return attributes;
+}
 
 struct Decoded {
   std::vector<char> pcm;  // 16-bit signed, little-endian, channels interleaved
@@ -216,7 +247,8 @@ OpenAlAudio::OpenAlAudio(std::string asset_root, ALCdevice* device, const ALCint
     std::fprintf(stderr, "murkholm: no sound device could be opened; the game runs silent\n");
     return;
   }
-  context_ = alcCreateContext(device_, attributes);
+  context_ = alcCreateContext(device_, with_sources(attributes).data());
+  if (!context_) context_ = alcCreateContext(device_, attributes);
   if (!context_ || !alcMakeContextCurrent(context_)) {
     std::fprintf(stderr,
                  "murkholm: the sound device would not start (ALC error %d); the game "
@@ -243,7 +275,8 @@ OpenAlAudio::~OpenAlAudio() {
 
 void OpenAlAudio::play_one_shot(std::string_view path) {
   const Sound& played = sound(path);
-  if (!played.buffer) return;
+  // A one-shot past the limit is skipped, as one that finds no source is.
+  if (!played.buffer || one_shots_.size() >= ONE_SHOTS_AT_ONCE) return;
   const ALuint source = make_source();
   if (!source) return;
   alSourcei(source, AL_BUFFER, static_cast<ALint>(played.buffer));

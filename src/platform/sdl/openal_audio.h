@@ -1,10 +1,10 @@
 // The game's sound on OpenAL Soft.
 // Implements: Audio and Voice, short Ogg Vorbis sounds decoded whole by libvorbisfile when
 // they first play and cached by asset path, long ones streamed from their files by each
-// voice, any number of one-shots at once (discarded once they end), voices with play-from,
-// seeking to the sample, stop, looping, volume and pitch that changes while the sound plays,
-// the music and effects volumes over them; without a sound device, or for a sound that
-// cannot be loaded, silence.
+// voice, up to 32 one-shots at once (discarded once they end; one more is skipped), voices
+// with play-from, seeking to the sample, stop, looping, volume and pitch that changes while
+// the sound plays, the music and effects volumes over them; without a sound device, or for a
+// sound that cannot be loaded, silence.
 #pragma once
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -32,7 +32,8 @@ class OpenAlAudio final : public Audio {
   // Plays through the default device; without one the game runs silent.
   explicit OpenAlAudio(std::string asset_root);
   // Plays through `device`, which it closes at the end, in a context made with `attributes`
-  // (a zero-ended list, or nullptr). A null device means silence.
+  // (a zero-ended list, or nullptr) and the sources the game needs; a device that refuses
+  // the sources asked for makes them as it would. A null device means silence.
   OpenAlAudio(std::string asset_root, ALCdevice* device, const ALCint* attributes);
   ~OpenAlAudio() override;
   OpenAlAudio(const OpenAlAudio&) = delete;

@@ -339,6 +339,30 @@ TEST_F(AudioTest, OneShotsOverlapAndAreDiscardedOnceTheyEnd) {
   EXPECT_EQ(audio.one_shots_playing(), 0u);
 }
 
+// The device makes the sources asked for; a flood of one-shots past the limit is skipped
+// quietly and leaves sources for the voices a screen opens after it.
+TEST_F(AudioTest, AFloodOfOneShotsLeavesSourcesForTheVoices) {
+  write_tone(root_ / "assets/audio/hit.ogg", 0.5);
+  write_tone(root_ / "assets/audio/loop.ogg", 0.5);
+  OpenAlAudio& audio = loopback_audio();
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 100; ++i) audio.play_one_shot("assets/audio/hit.ogg");
+  EXPECT_EQ(audio.one_shots_playing(), 32u);
+  std::vector<std::unique_ptr<Voice>> voices;
+  for (int i = 0; i < 16; ++i) {
+    voices.push_back(audio.open_voice());
+    voices.back()->load("assets/audio/loop.ogg");
+    voices.back()->play(0.0);
+    EXPECT_TRUE(voices.back()->playing()) << "voice " << i;
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  render(0.6);
+  audio.collect();
+  EXPECT_EQ(audio.one_shots_playing(), 0u);
+  audio.play_one_shot("assets/audio/hit.ogg");
+  EXPECT_EQ(audio.one_shots_playing(), 1u) << "the limit counts those playing";
+}
+
 TEST_F(AudioTest, EachChannelsVolumeScalesItsSoundsAndThoseAlreadyPlaying) {
   write_tone(root_ / "assets/audio/music.ogg", 3.0);
   write_tone(root_ / "assets/audio/hit.ogg", 3.0);
