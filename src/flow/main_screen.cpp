@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/derived_stats.h"
 #include "core/records.h"
@@ -190,6 +191,7 @@ Task Main::start_up() {
   room_choice_->init();
   init();
   co_await world_.clock.seconds(START_UP_PAUSE);
+  tell_region_pictures();
   write_text(alert_->text, {"Entering\n", GlobalState::region_name[Global.current_region]});
   co_await animate_label(GlobalState::UP);
   show_room_choice();
@@ -306,6 +308,8 @@ Task Main::descend_flow() {
 
   if (const int region = region_starting_at(reached)) {
     Global.current_region = region;
+    // The stage of the region left behind is gone; the banner gives the new one's time to load.
+    tell_region_pictures();
     write_text(alert_->text, {"Entering\n", GlobalState::region_name[region]});
     co_await animate_label(GlobalState::UP);
   }
@@ -319,6 +323,18 @@ Task Main::descend_flow() {
   }
   init();
   show_room_choice();
+}
+
+void Main::tell_region_pictures() const {
+  const RegionPictures& told = services_.host.region_pictures();
+  if (!told.listened()) return;
+  const int region = Global.current_region;
+  std::vector<std::string> pictures{std::string(RoomTable::background_image[region])};
+  for (const int kind : EnemyTable::met_in_region(region)) {
+    pictures.push_back(EnemyTable::image(kind));
+    pictures.push_back(EnemyTable::button_image(kind));
+  }
+  told.enter(pictures);
 }
 
 void Main::show_final_victory() {

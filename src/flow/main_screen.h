@@ -98,6 +98,8 @@ class Main final : public Screen {
   void show_input_hints();
   Task start_up();
   Task descend_flow();
+  // Tells the backend the pictures of the region the run has entered.
+  void tell_region_pictures() const;
   void show_final_victory();
   void update_level_label();
   // The point screens' openings: faded in, baselines recorded, redrawn.
