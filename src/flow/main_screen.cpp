@@ -191,7 +191,9 @@ Task Main::start_up() {
   room_choice_->init();
   init();
   co_await world_.clock.seconds(START_UP_PAUSE);
-  tell_region_pictures();
+  // A run's first offers hold only what they show (the start-up's memory is the offers'): its
+  // stage's pictures load as its first room draws them, as they always did.
+  tell_region_pictures(false);
   write_text(alert_->text, {"Entering\n", GlobalState::region_name[Global.current_region]});
   co_await animate_label(GlobalState::UP);
   show_room_choice();
@@ -309,7 +311,7 @@ Task Main::descend_flow() {
   if (const int region = region_starting_at(reached)) {
     Global.current_region = region;
     // The stage of the region left behind is gone; the banner gives the new one's time to load.
-    tell_region_pictures();
+    tell_region_pictures(true);
     write_text(alert_->text, {"Entering\n", GlobalState::region_name[region]});
     co_await animate_label(GlobalState::UP);
   }
@@ -325,7 +327,7 @@ Task Main::descend_flow() {
   show_room_choice();
 }
 
-void Main::tell_region_pictures() const {
+void Main::tell_region_pictures(bool load_ahead) const {
   const RegionPictures& told = services_.host.region_pictures();
   if (!told.listened()) return;
   const int region = Global.current_region;
@@ -334,7 +336,7 @@ void Main::tell_region_pictures() const {
     pictures.push_back(EnemyTable::image(kind));
     pictures.push_back(EnemyTable::button_image(kind));
   }
-  told.enter(pictures);
+  told.enter(pictures, load_ahead);
 }
 
 void Main::show_final_victory() {

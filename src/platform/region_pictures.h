@@ -12,13 +12,14 @@ namespace murk {
 // no pictures and listen to none of it.
 class RegionPictures {
  public:
-  using Listener = std::function<void(const std::vector<std::string>& pictures)>;
+  // `load_ahead`: whether the region's pictures should be loaded before they are first drawn.
+  using Listener = std::function<void(const std::vector<std::string>& pictures, bool load_ahead)>;
 
   void listen(Listener listener) { listener_ = std::move(listener); }
   // Whether anyone listens: the game makes the list only then.
   bool listened() const { return static_cast<bool>(listener_); }
-  void enter(const std::vector<std::string>& pictures) const {
-    if (listener_) listener_(pictures);
+  void enter(const std::vector<std::string>& pictures, bool load_ahead) const {
+    if (listener_) listener_(pictures, load_ahead);
   }
 
  private:

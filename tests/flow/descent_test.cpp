@@ -129,8 +129,12 @@ TEST_F(Descent, StartOverInTheMiddleOfABannerDropsTheOldRun) {
 // crossing into the next region, and when the run starts over in the first.
 TEST_F(Descent, EachRegionEnteredTellsItsOwnPictures) {
   std::vector<std::vector<std::string>> told;
+  std::vector<bool> ahead;
   driver().host().region_pictures().listen(
-      [&told](const std::vector<std::string>& pictures) { told.push_back(pictures); });
+      [&](const std::vector<std::string>& pictures, bool load_ahead) {
+        told.push_back(pictures);
+        ahead.push_back(load_ahead);
+      });
   const std::vector<std::string> cellar{
       "assets/rooms/cellar.webp",          "assets/enemies/giant-rat.webp",
       "assets/enemies/button/giant-rat.webp", "assets/enemies/skeleton.webp",
@@ -152,6 +156,8 @@ TEST_F(Descent, EachRegionEnteredTellsItsOwnPictures) {
   run("press MenuButton\npress MenuPanel/StartOver\nadvance 0.3");
   ASSERT_EQ(told.size(), 3u);
   EXPECT_EQ(told[2], cellar);
+  EXPECT_EQ(ahead, (std::vector<bool>{false, true, false}))
+      << "loaded ahead at a crossing; a run's first offers hold only what they show";
   driver().host().region_pictures().listen({});
 }
 

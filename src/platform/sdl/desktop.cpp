@@ -114,7 +114,9 @@ int run_desktop(const ScreenHost::Builder& build, const DesktopOptions& options)
   host.settings().connect_window([&window](bool on) { window.set_fullscreen(on); });
   RegionLoader region(canvas, root);
   host.region_pictures().listen(
-      [&region](const std::vector<std::string>& pictures) { region.enter(pictures); });
+      [&region](const std::vector<std::string>& pictures, bool load_ahead) {
+        region.enter(pictures, load_ahead);
+      });
   FrameLoop loop(window, canvas, host, meter, in_parts, options.fixed_step, options.before_frame);
   for (int tick = 0; options.frame_limit == 0 || tick < options.frame_limit; ++tick) {
     if (!loop.tick() || !loop.wait_for_next_tick()) break;

@@ -19,11 +19,12 @@ bool contains(const std::vector<std::string>& paths, const std::string& path) {
 RegionLoader::RegionLoader(SdlCanvas& canvas, std::string asset_root)
     : canvas_(canvas), asset_root_(std::move(asset_root)) {}
 
-void RegionLoader::enter(const std::vector<std::string>& pictures) {
+void RegionLoader::enter(const std::vector<std::string>& pictures, bool load_ahead) {
   for (const std::string& left : region_) {
     if (!contains(pictures, left)) canvas_.let_go(left);
   }
   region_ = pictures;
+  if (!load_ahead) return;
   // One decoding at a time: the new region's starts once the one under way is adopted.
   if (decoding_.valid()) {
     entered_while_decoding_ = true;

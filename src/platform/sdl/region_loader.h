@@ -18,8 +18,9 @@ class RegionLoader {
   // The canvas must outlive the loader, which waits for a decoding under way as it goes.
   RegionLoader(SdlCanvas& canvas, std::string asset_root);
 
-  // The run entered a region whose own pictures are `pictures`.
-  void enter(const std::vector<std::string>& pictures);
+  // The run entered a region whose own pictures are `pictures`, to be decoded now or
+  // (without `load_ahead`) as they are first drawn.
+  void enter(const std::vector<std::string>& pictures, bool load_ahead = true);
   // Makes a texture of one more picture decoded ahead, so that no tick uploads a whole region;
   // on the window's thread, once a tick.
   void adopt_decoded();

@@ -84,12 +84,20 @@ TEST_F(RegionLoaderTest, TheNextRegionLetsGoOfWhatOnlyTheLastDrew) {
   expect_held({"ui", "rat", "king"}, {"cellar"});
   load();
   expect_held({"ui", "rat", "king", "cavern", "revenant"}, {"cellar"});
-  // A run that starts over goes back to the first region.
+  // Back in a region left before.
   loader_->enter(cellar_);
   load();
   expect_held({"ui", "cellar", "rat", "king"}, {"cavern", "revenant"});
   draw("cavern");
   EXPECT_TRUE(canvas_->holds(path("cavern"))) << "a picture let go loads again when drawn";
+}
+
+TEST_F(RegionLoaderTest, ARegionNotLoadedAheadStillLetsGoOfTheLast) {
+  loader_->enter(cavern_);
+  load();
+  loader_->enter(cellar_, false);
+  EXPECT_FALSE(loader_->loading());
+  expect_held({"rat", "king"}, {"cavern", "revenant", "cellar"});
 }
 
 TEST_F(RegionLoaderTest, ARegionEnteredWhileTheLastIsDecodingWins) {
