@@ -24,6 +24,8 @@ class RegionLoader {
   // Makes a texture of one more picture decoded ahead, so that no tick uploads a whole region;
   // on the window's thread, once a tick.
   void adopt_decoded();
+  // The pictures of the region last entered.
+  const std::vector<std::string>& region() const { return region_; }
   // Whether pictures of the region are still to be decoded or made textures.
   bool loading() const { return decoding_.valid() || !decoded_.empty(); }
 
