@@ -1,10 +1,11 @@
 // The scene's canvas on an SDL_Renderer.
-// Implements: pictures (.webp, .png through SDL2_image) cached by asset path, a magenta and
-// black placeholder for a picture that cannot be loaded, nothing for one still arriving, tint and opacity through colour and
-// alpha modulation, nine-slice drawing, filled rectangles, a stack of intersected clips, and
-// text through SDL2_ttf (EB Garamond, regular and bold, each standing in for the other when
-// its file is missing or broken) rendered at the output's pixel scale with alignment, several
-// lines, a soft shadow and a bounded cache of rendered lines.
+// Implements: pictures (.webp, .png through SDL2_image) cached by asset path until let go, a
+// magenta and black placeholder for a picture that cannot be loaded, nothing for one still
+// arriving, tint and opacity through colour and alpha modulation, nine-slice drawing, filled
+// rectangles, a stack of intersected clips, and text through SDL2_ttf (EB Garamond, regular
+// and bold, each standing in for the other when its file is missing or broken) rendered at the
+// output's pixel scale with alignment, several lines, a soft shadow and a bounded cache of
+// rendered lines.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
