@@ -7,7 +7,7 @@
 
 #include "platform/controls.h"
 #include "platform/drawing/canvas.h"
-#include "platform/region_pictures.h"
+#include "platform/region_assets.h"
 #include "platform/scene/element.h"
 #include "platform/scene/pointer_input.h"
 #include "platform/settings.h"
@@ -57,7 +57,7 @@ class ScreenHost {
   Services& services() { return services_; }
   Settings& settings() { return settings_; }
   // Outlives every build of the screen, as the backend that listens to it does.
-  RegionPictures& region_pictures() { return region_pictures_; }
+  RegionAssets& region_assets() { return region_assets_; }
 
   // How often the screen has been built, the first build included.
   std::uint64_t builds() const { return builds_; }
@@ -115,7 +115,7 @@ class ScreenHost {
   Builder builder_;
   FrameRate frame_rate_;
   Settings settings_;
-  RegionPictures region_pictures_;
+  RegionAssets region_assets_;
   Services services_;
   PointerInput pointer_;
   std::unique_ptr<Screen> screen_;

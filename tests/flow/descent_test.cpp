@@ -125,16 +125,17 @@ TEST_F(Descent, StartOverInTheMiddleOfABannerDropsTheOldRun) {
             "Entering\\nThe Cellar\n1\nThe Cellar - Level 1-1\n");
 }
 
-// The backend hears the pictures of each region as the run enters it: at the start, at the
-// crossing into the next region, and when the run starts over in the first.
-TEST_F(Descent, EachRegionEnteredTellsItsOwnPictures) {
+// The backend hears the pictures and sounds of each region as the run enters it: at the
+// start, at the crossing into the next region, and when the run starts over in the first.
+TEST_F(Descent, EachRegionEnteredTellsItsOwnAssets) {
   std::vector<std::vector<std::string>> told;
+  std::vector<std::vector<std::string>> sounds;
   std::vector<bool> ahead;
-  driver().host().region_pictures().listen(
-      [&](const std::vector<std::string>& pictures, bool load_ahead) {
-        told.push_back(pictures);
-        ahead.push_back(load_ahead);
-      });
+  driver().host().region_assets().listen([&](const RegionAssets::Region& entered, bool load_ahead) {
+    told.push_back(entered.pictures);
+    sounds.push_back(entered.sounds);
+    ahead.push_back(load_ahead);
+  });
   const std::vector<std::string> cellar{
       "assets/rooms/cellar.webp",          "assets/enemies/giant-rat.webp",
       "assets/enemies/button/giant-rat.webp", "assets/enemies/skeleton.webp",
@@ -145,6 +146,10 @@ TEST_F(Descent, EachRegionEnteredTellsItsOwnPictures) {
   run("advance 0.1");
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0], cellar);
+  EXPECT_EQ(sounds[0], (std::vector<std::string>{
+                           "assets/audio/attack_giant_rat.ogg", "assets/audio/giant_rat_death.ogg",
+                           "assets/audio/medium_hit.ogg", "assets/audio/skeleton_death.ogg"}))
+      << "each sound once, though the rat king shares both of its";
   run("advance 3.5\nset Global.current_level 9\ncall Main.descend\nadvance 3.5");
   EXPECT_EQ(told.size(), 1u) << "a descent within the region tells nothing";
   run("call Main.descend\nadvance 3");
@@ -158,7 +163,7 @@ TEST_F(Descent, EachRegionEnteredTellsItsOwnPictures) {
   EXPECT_EQ(told[2], cellar);
   EXPECT_EQ(ahead, (std::vector<bool>{false, true, false}))
       << "loaded ahead at a crossing; a run's first offers hold only what they show";
-  driver().host().region_pictures().listen({});
+  driver().host().region_assets().listen({});
 }
 
 TEST_F(Descent, MenuAndToggles) {

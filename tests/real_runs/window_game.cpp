@@ -65,10 +65,10 @@ void WindowGame::restart(std::uint64_t seed) {
   });
 #ifndef __EMSCRIPTEN__
   host_->settings().connect_window([this](bool on) { window_.set_fullscreen(on); });
-  host_->region_pictures().listen(
-      [this](const std::vector<std::string>& pictures, bool load_ahead) {
-        region_.enter(pictures, load_ahead);
-      });
+  host_->region_assets().listen([this](const RegionAssets::Region& entered, bool ahead) {
+    region_.enter(entered.pictures, ahead);
+    sound_.keep_region_sounds(entered.sounds);
+  });
 #endif
   loop_ = std::make_unique<FrameLoop>(window_, canvas_, *host_, meter_, in_parts_);
   time_ = 0.0;

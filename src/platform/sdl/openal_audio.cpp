@@ -204,6 +204,14 @@ class OpenAlVoice final : public Voice {
   void refill() {
     if (stream_) stream_->refill();
   }
+  // Takes `buffer` off the source unless it plays it; false while it does.
+  bool release(ALuint buffer) {
+    if (bound_ != buffer || buffer == 0) return true;
+    if (playing()) return false;
+    alSourcei(source_, AL_BUFFER, 0);
+    bound_ = 0;
+    return true;
+  }
 
  private:
   void bind_buffer() {
@@ -302,11 +310,48 @@ std::unique_ptr<Voice> OpenAlAudio::make_voice(SoundChannel channel) {
 
 void OpenAlAudio::collect() {
   for (OpenAlVoice* voice : voices_) voice->refill();
+  drop_ended_one_shots();
+}
+
+void OpenAlAudio::drop_ended_one_shots() {
   std::erase_if(one_shots_, [](ALuint source) {
     if (source_state(source) == AL_PLAYING) return false;
     alDeleteSources(1, &source);
     return true;
   });
+}
+
+void OpenAlAudio::keep_region_sounds(const std::vector<std::string>& sounds) {
+  std::vector<std::string> kept = sounds;
+  for (const std::string& path : region_sounds_) {
+    const bool shared = std::find(sounds.begin(), sounds.end(), path) != sounds.end();
+    if (!shared && !let_go(path)) kept.push_back(path);
+  }
+  region_sounds_ = std::move(kept);
+}
+
+bool OpenAlAudio::let_go(std::string_view path) {
+  const auto found = sounds_.find(path);
+  if (found == sounds_.end() || found->second.buffer == 0) return true;
+  Sound& sound = found->second;
+  // OpenAL deletes no buffer that a source holds, playing or not.
+  drop_ended_one_shots();
+  for (const ALuint source : one_shots_) {
+    ALint buffer = 0;
+    alGetSourcei(source, AL_BUFFER, &buffer);
+    if (static_cast<ALuint>(buffer) == sound.buffer) return false;
+  }
+  for (OpenAlVoice* voice : voices_) {
+    if (!voice->release(sound.buffer)) return false;
+  }
+  alDeleteBuffers(1, &sound.buffer);
+  sound = Sound{0, sound.rate, sound.frames, true};
+  return true;
+}
+
+bool OpenAlAudio::holds_decoded(std::string_view path) const {
+  const auto found = sounds_.find(path);
+  return found != sounds_.end() && found->second.buffer != 0;
 }
 
 const OpenAlAudio::Sound& OpenAlAudio::sound(std::string_view path) {

@@ -43,6 +43,13 @@ class OpenAlAudio final : public Audio {
   void set_volume(SoundChannel channel, double volume) override;
   void collect() override;
 
+  // The run entered a region whose own short sounds are `sounds`: those decoded for the
+  // region before that this one does not play are let go, to be decoded again should they
+  // play again. One still playing is let go at the next region instead.
+  void keep_region_sounds(const std::vector<std::string>& sounds);
+  // Whether the short sound at `path` is held decoded.
+  bool holds_decoded(std::string_view path) const;
+
   bool silent() const { return context_ == nullptr; }
   std::size_t one_shots_playing() const { return one_shots_.size(); }
 
@@ -77,6 +84,10 @@ class OpenAlAudio final : public Audio {
   const Sound& keep_whole(std::string_view path, VorbisFile& file, std::string error);
   // A new source, or 0 when silent or when OpenAL has no more.
   ALuint make_source();
+  void drop_ended_one_shots();
+  // Deletes the decoded sound at `path`, keeping what it was checked to be; false, keeping it
+  // all, while it plays.
+  bool let_go(std::string_view path);
 
   std::string asset_root_;
   ALCdevice* device_ = nullptr;
@@ -85,6 +96,7 @@ class OpenAlAudio final : public Audio {
   std::vector<ALuint> one_shots_;
   std::array<float, 2> channel_volumes_{1.0f, 1.0f};
   std::vector<OpenAlVoice*> voices_;  // every open voice, to follow its channel's volume
+  std::vector<std::string> region_sounds_;  // kept for the region the run is in
 };
 
 }  // namespace murk

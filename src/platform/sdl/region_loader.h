@@ -8,7 +8,7 @@
 
 namespace murk {
 
-// Keeps a canvas to one region's own pictures (RegionPictures): as the run enters a region it
+// Keeps a canvas to one region's own pictures (RegionAssets): as the run enters a region it
 // lets go of the pictures only the region left behind draws, and decodes the new region's on
 // another thread, as the start-up decodes the first screen's, so that they are textures
 // before they are first drawn. A picture drawn before its decoding is done loads as any

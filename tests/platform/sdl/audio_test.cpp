@@ -363,6 +363,44 @@ TEST_F(AudioTest, AFloodOfOneShotsLeavesSourcesForTheVoices) {
   EXPECT_EQ(audio.one_shots_playing(), 1u) << "the limit counts those playing";
 }
 
+// A region's sounds are let go at the next region unless it shares them; one still playing
+// is let go at the region after; one let go plays again as it did.
+TEST_F(AudioTest, TheNextRegionLetsGoOfTheSoundsOnlyTheLastPlayed) {
+  for (const char* name : {"bite", "howl", "roar"}) {
+    write_tone(root_ / (std::string("assets/audio/") + name + ".ogg"), 0.2);
+  }
+  const std::string bite = "assets/audio/bite.ogg";
+  const std::string howl = "assets/audio/howl.ogg";
+  const std::string roar = "assets/audio/roar.ogg";
+  OpenAlAudio& audio = loopback_audio();
+  const auto voice = audio.open_voice();
+  voice->load(howl);
+  voice->play(0.0);
+  audio.keep_region_sounds({bite, howl});
+  audio.play_one_shot(bite);
+  render(0.3);
+  audio.keep_region_sounds({howl, roar});
+  EXPECT_FALSE(audio.holds_decoded(bite));
+  EXPECT_TRUE(audio.holds_decoded(howl)) << "shared with the next region";
+  audio.play_one_shot(roar);
+  voice->play(0.0);
+  audio.keep_region_sounds({bite});
+  EXPECT_TRUE(audio.holds_decoded(roar)) << "still playing";
+  EXPECT_TRUE(audio.holds_decoded(howl)) << "still playing on its voice";
+  render(0.3);
+  audio.keep_region_sounds({bite});
+  EXPECT_FALSE(audio.holds_decoded(roar));
+  EXPECT_FALSE(audio.holds_decoded(howl));
+  voice->play(0.1);
+  audio.play_one_shot(roar);
+  EXPECT_TRUE(voice->playing());
+  EXPECT_NEAR(voice->position(), 0.1, 1.0 / RATE);
+  EXPECT_EQ(audio.one_shots_playing(), 1u);
+  render(0.05);
+  EXPECT_GT(loudness(), SILENCE);
+  EXPECT_TRUE(audio.holds_decoded(roar) && audio.holds_decoded(howl));
+}
+
 TEST_F(AudioTest, EachChannelsVolumeScalesItsSoundsAndThoseAlreadyPlaying) {
   write_tone(root_ / "assets/audio/music.ogg", 3.0);
   write_tone(root_ / "assets/audio/hit.ogg", 3.0);
