@@ -193,9 +193,10 @@ Task Main::start_up() {
   room_choice_->init();
   init();
   co_await world_.clock.seconds(START_UP_PAUSE);
-  // A run's first offers hold only what they show (the start-up's memory is the offers'): its
-  // stage's pictures load as its first room draws them, as they always did.
-  tell_region_assets(false);
+  // The game's first offers hold only what they show (the start-up's memory is theirs): the
+  // first stage's pictures load as its first room draws them. A run started over has just
+  // let go of the region it was in, and has the first one loaded ahead.
+  tell_region_assets(services_.host.builds() > 1);
   write_text(alert_->text, {"Entering\n", GlobalState::region_name[Global.current_region]});
   co_await animate_label(GlobalState::UP);
   show_room_choice();

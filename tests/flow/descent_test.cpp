@@ -161,8 +161,9 @@ TEST_F(Descent, EachRegionEnteredTellsItsOwnAssets) {
   run("press MenuButton\npress MenuPanel/StartOver\nadvance 0.3");
   ASSERT_EQ(told.size(), 3u);
   EXPECT_EQ(told[2], cellar);
-  EXPECT_EQ(ahead, (std::vector<bool>{false, true, false}))
-      << "loaded ahead at a crossing; a run's first offers hold only what they show";
+  EXPECT_EQ(ahead, (std::vector<bool>{false, true, true}))
+      << "loaded ahead at a crossing and a start over; the game's first offers hold only what "
+         "they show";
   driver().host().region_assets().listen({});
 }
 
