@@ -11,6 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// From the second region on, each region shows five enemies whose pictures are of one size
+// and a background of the same size as the others; the tundra's enemies have the longest
+// sounds. The cellar shows three enemies.
+constexpr int HEAVIEST_REGION = GlobalState::FROZEN_TUNDRA;
+
 // Draws each of its pictures into one pixel of the corner.
 class EveryPicture final : public Element {
  public:
@@ -26,27 +31,35 @@ class EveryPicture final : public Element {
   std::vector<std::string> pictures_;
 };
 
-// The asset paths of `extension` under `root`, relative to it, without those in `other_regions`.
+// The asset paths of `extension` under `root`, relative to it, without those in `skipped`.
 std::vector<std::string> assets(const std::string& root, const std::string& extension,
-                                const std::set<std::string>& other_regions) {
+                                const std::set<std::string>& skipped) {
   std::vector<std::string> paths;
   for (const auto& entry : fs::recursive_directory_iterator(fs::path(root) / "assets")) {
     if (!entry.is_regular_file() || entry.path().extension() != extension) continue;
     std::string path = fs::relative(entry.path(), root).generic_string();
-    if (!other_regions.contains(path)) paths.push_back(std::move(path));
+    if (!skipped.contains(path)) paths.push_back(std::move(path));
   }
   return paths;
 }
 
-// The backgrounds and music of every region but the cellar that are not the cellar's too.
-std::set<std::string> other_regions() {
+// The pictures and music of every other region, but what `region` shares with them.
+std::set<std::string> other_regions(int region) {
   std::set<std::string> paths;
-  for (int region = GlobalState::CAVERN; region <= GlobalState::ENDLESS_SEA; ++region) {
-    paths.insert(std::string(RoomTable::background_image[region]));
-    paths.insert(std::string(GlobalState::region_ost[region]));
+  for (int other = GlobalState::CELLAR; other <= GlobalState::ENDLESS_SEA; ++other) {
+    paths.insert(std::string(RoomTable::background_image[other]));
+    paths.insert(std::string(GlobalState::region_ost[other]));
+    for (const int kind : EnemyTable::met_in_region(other)) {
+      paths.insert(EnemyTable::image(kind));
+      paths.insert(EnemyTable::button_image(kind));
+    }
   }
-  paths.erase(std::string(RoomTable::background_image[GlobalState::CELLAR]));
-  paths.erase(std::string(GlobalState::region_ost[GlobalState::CELLAR]));
+  paths.erase(std::string(RoomTable::background_image[region]));
+  paths.erase(std::string(GlobalState::region_ost[region]));
+  for (const int kind : EnemyTable::met_in_region(region)) {
+    paths.erase(EnemyTable::image(kind));
+    paths.erase(EnemyTable::button_image(kind));
+  }
   return paths;
 }
 
@@ -54,13 +67,18 @@ std::set<std::string> other_regions() {
 
 EveryAssetScreen::EveryAssetScreen(Services& services, const std::string& asset_root)
     : main_(services) {
-  const std::set<std::string> skipped = other_regions();
+  const std::set<std::string> skipped = other_regions(HEAVIEST_REGION);
   main_.root().add<EveryPicture>(assets(asset_root, ".webp", skipped));
   for (const std::string& sound : assets(asset_root, ".ogg", skipped)) {
-    voices_.push_back(services.audio.open_voice());
-    voices_.back()->load(sound);
-    // Played, as a sound is decoded only once it first plays.
-    voices_.back()->play(0.0);
+    // The music streams through a voice; a short sound is decoded whole as it first plays,
+    // even when every source is taken by the one-shots before it.
+    if (sound == GlobalState::region_ost[HEAVIEST_REGION]) {
+      music_ = services.audio.open_voice(SoundChannel::MUSIC);
+      music_->load(sound);
+      music_->play(0.0);
+    } else {
+      services.audio.play_one_shot(sound);
+    }
   }
 }
 

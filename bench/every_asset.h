@@ -2,18 +2,19 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "flow/main_screen.h"
 #include "platform/audio.h"
 
 namespace murk {
 
-// Every built picture and sound under `asset_root`, but the room backgrounds and music of
-// the other regions than the cellar: the interface, the particles, every enemy and prop, and
-// the fonts at the sizes the screen draws. Sounds load into voices that stay open and play
-// (a short one is decoded when it first plays, the music streams); pictures load as a
-// corner element draws each of them once a frame, a pixel in size.
+// Every picture and sound one region of a run can hold, in the region whose own pictures and
+// sounds weigh most (the Frozen Tundra): its background and music, its four enemies and its
+// boss (their pictures on the stage and on the offer buttons), every room prop and corrupted
+// twin, the interface, the particles, the items, every short sound, and the fonts at the sizes
+// the screen draws. The music streams through a voice that stays open, every short sound plays
+// once as a one-shot (decoded whole, and kept); pictures load as a corner element draws each of
+// them once a frame, a pixel in size.
 class EveryAssetScreen final : public Screen {
  public:
   EveryAssetScreen(Services& services, const std::string& asset_root);
@@ -23,7 +24,7 @@ class EveryAssetScreen final : public Screen {
 
  private:
   Main main_;
-  std::vector<std::unique_ptr<Voice>> voices_;
+  std::unique_ptr<Voice> music_;
 };
 
 }  // namespace murk

@@ -20,6 +20,17 @@ constexpr std::array<std::array<int, 4>, 6> REGION_ENEMIES{{
 }};
 }  // namespace
 
+std::vector<int> EnemyTable::met_in_region(int region) {
+  assert(region >= GlobalState::CELLAR && region <= GlobalState::ENDLESS_SEA && "regions run from 1 to 5");
+  // The first region's ordinary levels draw from its first two enemies alone.
+  std::vector<int> kinds = region == GlobalState::CELLAR
+                               ? std::vector<int>{GIANT_RAT, SKELETON}
+                               : std::vector<int>(REGION_ENEMIES[region].begin(),
+                                                  REGION_ENEMIES[region].end());
+  kinds.push_back(region_boss[region]);
+  return kinds;
+}
+
 bool EnemyTable::is_boss_level(int level) { return level % GlobalState::LEVELS_PER_REGION == 0; }
 
 int EnemyTable::get_type(Random& random) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/text_parts.h"
 
@@ -73,6 +74,9 @@ struct EnemyTable {
   static constexpr Numbers<6> region_boss{GIANT_RAT, RAT_KING, SKELETON_LORD, DEMONIC_GREATWOOD,
                                           FROST_GIANT, SEA_KING};
   static bool is_boss_level(int level);
+  // Every enemy kind that a run can meet in `region` (1 to 5): its ordinary enemies, then
+  // its boss.
+  static std::vector<int> met_in_region(int region);
   // Draws the enemy kind of an offer for the current level; levels without a choice of
   // enemies (the first three, the boss levels) take no draw.
   static int get_type(Random& random);

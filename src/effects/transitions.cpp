@@ -36,7 +36,7 @@ Task fade_out(World& world, Element& element) {
 }
 
 void play_audio(Audio& audio, std::string_view name) {
-  audio.play_one_shot_in("assets/audio/", name);
+  audio.play_one_shot_in(SOUND_FOLDER, name);
 }
 
 Task animate_label(World& world, Element& label, int direction) {

@@ -17,6 +17,8 @@ void fade_in(World& world, Element& element);
 // discards the element also drops the pending hide.
 Task fade_out(World& world, Element& element);
 
+// The folder of the sounds that play_audio plays by name.
+inline constexpr std::string_view SOUND_FOLDER = "assets/audio/";
 // Plays "assets/audio/<name>" once; it plays to its end, whatever happens to the screens.
 void play_audio(Audio& audio, std::string_view name);
 

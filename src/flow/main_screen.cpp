@@ -1,7 +1,10 @@
 #include "flow/main_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/derived_stats.h"
 #include "core/records.h"
@@ -193,6 +196,10 @@ Task Main::start_up() {
   room_choice_->init();
   init();
   co_await world_.clock.seconds(START_UP_PAUSE);
+  // The game's first offers hold only what they show (the start-up's memory is theirs): the
+  // first stage's pictures load as its first room draws them. A run started over has just
+  // let go of the region it was in, and has the first one loaded ahead.
+  tell_region_assets(services_.host.builds() > 1);
   write_text(alert_->text, {"Entering\n", GlobalState::region_name[Global.current_region]});
   co_await animate_label(GlobalState::UP);
   show_room_choice();
@@ -309,6 +316,8 @@ Task Main::descend_flow() {
 
   if (const int region = region_starting_at(reached)) {
     Global.current_region = region;
+    // The stage of the region left behind is gone; the banner gives the new one's time to load.
+    tell_region_assets(true);
     write_text(alert_->text, {"Entering\n", GlobalState::region_name[region]});
     co_await animate_label(GlobalState::UP);
   }
@@ -322,6 +331,26 @@ Task Main::descend_flow() {
   }
   init();
   show_room_choice();
+}
+
+void Main::tell_region_assets(bool load_ahead) const {
+  const RegionAssets& told = services_.host.region_assets();
+  if (!told.listened()) return;
+  const int region = Global.current_region;
+  RegionAssets::Region assets{{std::string(RoomTable::background_image[region])}, {}};
+  const auto add_sound = [&assets](std::string_view name) {
+    std::string path = joined_text({SOUND_FOLDER, name});
+    if (std::find(assets.sounds.begin(), assets.sounds.end(), path) == assets.sounds.end()) {
+      assets.sounds.push_back(std::move(path));
+    }
+  };
+  for (const int kind : EnemyTable::met_in_region(region)) {
+    assets.pictures.push_back(EnemyTable::image(kind));
+    assets.pictures.push_back(EnemyTable::button_image(kind));
+    add_sound(EnemyTable::attack_audio[kind]);
+    add_sound(EnemyTable::death_audio[kind]);
+  }
+  told.enter(assets, load_ahead);
 }
 
 void Main::show_final_victory() {

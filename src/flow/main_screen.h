@@ -99,6 +99,9 @@ class Main final : public Screen {
   void show_input_hints();
   Task start_up();
   Task descend_flow();
+  // Tells the backend the pictures and sounds of the region the run has entered, its pictures
+  // to be loaded ahead or as they are first drawn.
+  void tell_region_assets(bool load_ahead) const;
   void show_final_victory();
   void update_level_label();
   // The point screens' openings: faded in, baselines recorded, redrawn.

@@ -7,6 +7,7 @@
 
 #include "platform/controls.h"
 #include "platform/drawing/canvas.h"
+#include "platform/region_assets.h"
 #include "platform/scene/element.h"
 #include "platform/scene/pointer_input.h"
 #include "platform/settings.h"
@@ -57,6 +58,8 @@ class ScreenHost {
   Screen& screen() { return *screen_; }
   Services& services() { return services_; }
   Settings& settings() { return settings_; }
+  // Outlives every build of the screen, as the backend that listens to it does.
+  RegionAssets& region_assets() { return region_assets_; }
 
   // How often the screen has been built, the first build included.
   std::uint64_t builds() const { return builds_; }
@@ -119,6 +122,7 @@ class ScreenHost {
   Builder builder_;
   FrameRate frame_rate_;
   Settings settings_;
+  RegionAssets region_assets_;
   Services services_;
   PointerInput pointer_;
   std::unique_ptr<Screen> screen_;

@@ -4,7 +4,9 @@
 #include <numeric>
 #include <set>
 
+#include "core/records.h"
 #include "core/tables.h"
+#include "platform/headless/queued_random.h"
 
 namespace murk {
 namespace {
@@ -29,6 +31,31 @@ TEST(Tables, EnemyPicturesAreDistinctAndPlaced) {
   EXPECT_EQ(buttons.size(), 14u) << "a button picture names its enemy kind";
   EXPECT_EQ(EnemyTable::image(EnemyTable::GIANT_RAT), "assets/enemies/giant-rat.webp");
   EXPECT_EQ(EnemyTable::button_image(EnemyTable::GIANT_RAT), "assets/enemies/button/giant-rat.webp");
+}
+
+// What a region's pictures are let go and loaded ahead by: every enemy that any draw of any
+// of its levels offers, and nothing more.
+TEST(Tables, EnemiesMetInARegionAreThoseItsLevelsOffer) {
+  const int saved_level = Global.current_level;
+  QueuedRandom random;
+  for (int region = GlobalState::CELLAR; region <= GlobalState::ENDLESS_SEA; ++region) {
+    SCOPED_TRACE(GlobalState::region_name[region]);
+    std::set<int> offered;
+    for (int level = (region - 1) * GlobalState::LEVELS_PER_REGION + 1;
+         level <= region * GlobalState::LEVELS_PER_REGION; ++level) {
+      Global.current_level = level;
+      for (int draw = 0; draw <= 10; ++draw) {
+        random.clear();
+        random.queue_int(draw);
+        offered.insert(EnemyTable::get_type(random));
+      }
+    }
+    const std::vector<int> met = EnemyTable::met_in_region(region);
+    EXPECT_EQ(std::set<int>(met.begin(), met.end()), offered);
+    EXPECT_EQ(std::set<int>(met.begin(), met.end()).size(), met.size()) << "each kind once";
+    EXPECT_EQ(met.back(), EnemyTable::region_boss[region]);
+  }
+  Global.current_level = saved_level;
 }
 
 TEST(Tables, RomanNumerals) {

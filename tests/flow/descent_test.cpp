@@ -1,6 +1,9 @@
 // The run skeleton through the driver harness: the start-up banner, descents with their
 // banners, region changes and healing, the final victory message, and start over.
+#include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "harness/game_test.h"
 
@@ -120,6 +123,48 @@ TEST_F(Descent, StartOverInTheMiddleOfABannerDropsTheOldRun) {
   // opens with the Cellar banner instead.
   EXPECT_EQ(run("advance 0.3\ntext Alert\nadvance 5\nget Global.current_level\ntext LevelLabel"),
             "Entering\\nThe Cellar\n1\nThe Cellar - Level 1-1\n");
+}
+
+// The backend hears the pictures and sounds of each region as the run enters it: at the
+// start, at the crossing into the next region, and when the run starts over in the first.
+TEST_F(Descent, EachRegionEnteredTellsItsOwnAssets) {
+  std::vector<std::vector<std::string>> told;
+  std::vector<std::vector<std::string>> sounds;
+  std::vector<bool> ahead;
+  driver().host().region_assets().listen([&](const RegionAssets::Region& entered, bool load_ahead) {
+    told.push_back(entered.pictures);
+    sounds.push_back(entered.sounds);
+    ahead.push_back(load_ahead);
+  });
+  const std::vector<std::string> cellar{
+      "assets/rooms/cellar.webp",          "assets/enemies/giant-rat.webp",
+      "assets/enemies/button/giant-rat.webp", "assets/enemies/skeleton.webp",
+      "assets/enemies/button/skeleton.webp",  "assets/enemies/rat-king.webp",
+      "assets/enemies/button/rat-king.webp"};
+  run("advance 0.2");
+  EXPECT_TRUE(told.empty()) << "not before the start-up's pause ends";
+  run("advance 0.1");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], cellar);
+  EXPECT_EQ(sounds[0], (std::vector<std::string>{
+                           "assets/audio/attack_giant_rat.ogg", "assets/audio/giant_rat_death.ogg",
+                           "assets/audio/medium_hit.ogg", "assets/audio/skeleton_death.ogg"}))
+      << "each sound once, though the rat king shares both of its";
+  run("advance 3.5\nset Global.current_level 9\ncall Main.descend\nadvance 3.5");
+  EXPECT_EQ(told.size(), 1u) << "a descent within the region tells nothing";
+  run("call Main.descend\nadvance 3");
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[1].front(), "assets/rooms/cavern.webp");
+  EXPECT_EQ(told[1].size(), 11u) << "the background, and five enemies on stage and button";
+  EXPECT_NE(std::find(told[1].begin(), told[1].end(), "assets/enemies/button/skeleton-lord.webp"),
+            told[1].end());
+  run("press MenuButton\npress MenuPanel/StartOver\nadvance 0.3");
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_EQ(told[2], cellar);
+  EXPECT_EQ(ahead, (std::vector<bool>{false, true, true}))
+      << "loaded ahead at a crossing and a start over; the game's first offers hold only what "
+         "they show";
+  driver().host().region_assets().listen({});
 }
 
 TEST_F(Descent, MenuAndToggles) {

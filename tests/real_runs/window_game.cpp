@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/records.h"
 #include "flow/main_screen.h"
 #include "platform/scene/button.h"
@@ -37,11 +41,12 @@ void push_mouse(SDL_Window* window, Uint32 type, int x, int y) {
 }  // namespace
 
 WindowGame::WindowGame(const std::string& asset_root)
+    : asset_root_(asset_root),
 #ifdef __EMSCRIPTEN__
-    // As the players' page draws it.
-    : in_parts_(window_.is_open() && page_canvas_keeps_picture()),
+      // As the players' page draws it.
+      in_parts_(window_.is_open() && page_canvas_keeps_picture()),
 #else
-    : in_parts_(window_.is_open() && window_.present_blank()),
+      in_parts_(window_.is_open() && window_.present_blank()),
 #endif
       canvas_(window_.renderer(), asset_root),
       sound_(asset_root) {
@@ -60,11 +65,34 @@ void WindowGame::restart(std::uint64_t seed) {
   });
 #ifndef __EMSCRIPTEN__
   host_->settings().connect_window([this](bool on) { window_.set_fullscreen(on); });
+  host_->region_assets().listen([this](const RegionAssets::Region& entered, bool ahead) {
+    region_.enter(entered.pictures, ahead);
+    sound_.keep_region_sounds(entered.sounds);
+  });
 #endif
   loop_ = std::make_unique<FrameLoop>(window_, canvas_, *host_, meter_, in_parts_);
   time_ = 0.0;
   regions_reached_.set(static_cast<std::size_t>(Global.current_region));
 }
+
+#ifndef __EMSCRIPTEN__
+std::string WindowGame::picture_of_a_region_left() const {
+  const std::vector<std::string>& told = region_.region();
+  const auto held_and_left = [&](const std::string& path) {
+    return canvas_.holds(path) && std::find(told.begin(), told.end(), path) == told.end();
+  };
+  for (int region = GlobalState::CELLAR; region <= GlobalState::ENDLESS_SEA; ++region) {
+    const std::string background(RoomTable::background_image[region]);
+    if (held_and_left(background)) return background;
+    for (const int kind : EnemyTable::met_in_region(region)) {
+      for (const std::string& picture : {EnemyTable::image(kind), EnemyTable::button_image(kind)}) {
+        if (held_and_left(picture)) return picture;
+      }
+    }
+  }
+  return {};
+}
+#endif
 
 Main& WindowGame::main() { return static_cast<Main&>(host_->screen()); }
 
@@ -74,6 +102,13 @@ PlayedGame::Outcome WindowGame::tick(double step) {
     error_ = random_.take_error();
     return Outcome::FAILED;
   }
+#ifndef __EMSCRIPTEN__
+  region_.adopt_decoded();
+  if (const std::string kept = picture_of_a_region_left(); !kept.empty()) {
+    error_ = "the canvas still holds " + kept + ", of a region the run has left";
+    return Outcome::FAILED;
+  }
+#endif
   regions_reached_.set(static_cast<std::size_t>(Global.current_region));
   return going_on ? Outcome::GOING_ON : Outcome::QUIT;
 }

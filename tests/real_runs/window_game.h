@@ -11,6 +11,9 @@
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/frame_meter.h"
 #include "platform/sdl/openal_audio.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/sdl/region_loader.h"
+#endif
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/window.h"
 #include "tapped_audio.h"
@@ -49,8 +52,14 @@ class WindowGame final : public PlayedGame {
 
  private:
   Outcome tick(double step);
+#ifndef __EMSCRIPTEN__
+  // A picture that only another region than the one last told draws, should the canvas still
+  // hold one; empty when it holds none.
+  std::string picture_of_a_region_left() const;
+#endif
   void note_room_entered(const Button& button);
 
+  std::string asset_root_;
   DesktopWindow window_;
   bool in_parts_;
   FrameMeter meter_{nullptr};
@@ -58,6 +67,10 @@ class WindowGame final : public PlayedGame {
   OpenAlAudio sound_;
   TappedAudio audio_{sound_};
   QueuedRandom random_;
+#ifndef __EMSCRIPTEN__
+  // As the desktop game keeps its pictures: one region's at a time.
+  RegionLoader region_{canvas_, asset_root_};
+#endif
   // Declared after the audio: the screen's voices go before the audio does.
   std::unique_ptr<ScreenHost> host_;
   std::unique_ptr<FrameLoop> loop_;

@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -18,6 +17,7 @@
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/openal_audio.h"
 #include "platform/sdl/picture_size.h"
+#include "platform/sdl/region_loader.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/window.h"
 
@@ -80,22 +80,11 @@ std::unique_ptr<GameBesideTheWindow> start_game(const ScreenHost::Builder& build
   game->host = std::make_unique<ScreenHost>(*game->audio, game->random, build);
   RecordingCanvas first_frame;
   game->host->draw(first_frame);
-  // Decoded pictures wait whole in memory for the window: only so many, in the order drawn.
-  std::size_t pixels_decoded = 0;
+  std::vector<std::string> drawn;
   for (const RecordingCanvas::Call& call : first_frame.calls()) {
-    if (call.kind != RecordingCanvas::Kind::IMAGE) continue;
-    const auto& decoded = game->first_pictures;
-    if (std::any_of(decoded.begin(), decoded.end(), [&call](const DecodedPicture& picture) {
-          return picture.path == call.words;
-        })) {
-      continue;
-    }
-    game->first_pictures.push_back(decode_picture(root, call.words));
-    if (const SDL_Surface* surface = game->first_pictures.back().surface.get()) {
-      pixels_decoded += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h);
-    }
-    if (pixels_decoded >= MOST_PIXELS_DECODED_AHEAD) break;
+    if (call.kind == RecordingCanvas::Kind::IMAGE) drawn.push_back(call.words);
   }
+  game->first_pictures = decode_pictures(root, drawn, MOST_PIXELS_DECODED_AHEAD);
   return game;
 }
 
@@ -123,10 +112,18 @@ int run_desktop(const ScreenHost::Builder& build, const DesktopOptions& options)
   canvas.adopt(game->first_pictures);
   ScreenHost& host = *game->host;
   host.settings().connect_window([&window](bool on) { window.set_fullscreen(on); });
+  RegionLoader region(canvas, root);
+  OpenAlAudio& audio = *game->audio;
+  host.region_assets().listen([&region, &audio](const RegionAssets::Region& entered, bool ahead) {
+    region.enter(entered.pictures, ahead);
+    audio.keep_region_sounds(entered.sounds);
+  });
   FrameLoop loop(window, canvas, host, meter, in_parts, options.fixed_step, options.before_frame);
   for (int tick = 0; options.frame_limit == 0 || tick < options.frame_limit; ++tick) {
     if (!loop.tick() || !loop.wait_for_next_tick()) break;
+    region.adopt_decoded();
   }
+  host.region_assets().listen({});
   return 0;
 }
 

@@ -1,6 +1,11 @@
 #include "platform/sdl/openal_audio.h"
 
+#if __has_include(<AL/efx.h>)
+#include <AL/efx.h>
+#endif
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -18,6 +23,32 @@ constexpr float LOWEST_PITCH = 0.01f;
 // A sound longer than this plays through a voice from its file, a few buffers at a time;
 // shorter ones are decoded whole once and shared by every voice and one-shot that plays them.
 constexpr double STREAMED_LONGER_THAN_SECONDS = 10.0;
+
+// The sources the game asks the device for. The screen opens eight voices at most (the music,
+// the loops of five room props and of the offers' shimmer, the rising progress sound), all
+// mono but the music; a whirlwind of five blows at 4x with a hit, a critical and a death in
+// it starts about twenty one-shots within the two seconds the longest of them lasts. One-shots
+// take at most ONE_SHOTS_AT_ONCE sources, so that every voice the screen opens still finds one.
+constexpr int ONE_SHOTS_AT_ONCE = 32;
+constexpr ALCint MONO_SOURCES = ONE_SHOTS_AT_ONCE + 8;
+constexpr ALCint STEREO_SOURCES = 8;
+// No effect slots are used, and each auxiliary send makes every mixing voice bigger (OpenAL
+// Soft 1.19 makes 256 of them with the context whatever the sources asked for). A device that
+// refuses an attribute (the browser's OpenAL knows no sends) makes its context by default.
+constexpr auto SOURCE_ATTRIBUTES = std::to_array<ALCint>({
+    ALC_MONO_SOURCES, MONO_SOURCES, ALC_STEREO_SOURCES, STEREO_SOURCES,
+#ifdef ALC_MAX_AUXILIARY_SENDS
+    ALC_MAX_AUXILIARY_SENDS, 0,
+#endif
+    0});
+
+// `given` (a zero-ended list of attribute and value, or nullptr) and the sources asked for.
+std::vector<ALCint> with_sources(const ALCint* given) {
+  std::vector<ALCint> attributes;
+  for (; given && *given; given += 2) attributes.insert(attributes.end(), {given[0], given[1]});
+  attributes.insert(attributes.end(), SOURCE_ATTRIBUTES.begin(), SOURCE_ATTRIBUTES.end());
+  return attributes;
+}
 
 struct Decoded {
   std::vector<char> pcm;  // 16-bit signed, little-endian, channels interleaved
@@ -173,6 +204,14 @@ class OpenAlVoice final : public Voice {
   void refill() {
     if (stream_) stream_->refill();
   }
+  // Takes `buffer` off the source unless it plays it; false while it does.
+  bool release(ALuint buffer) {
+    if (bound_ != buffer || buffer == 0) return true;
+    if (playing()) return false;
+    alSourcei(source_, AL_BUFFER, 0);
+    bound_ = 0;
+    return true;
+  }
 
  private:
   void bind_buffer() {
@@ -216,7 +255,8 @@ OpenAlAudio::OpenAlAudio(std::string asset_root, ALCdevice* device, const ALCint
     std::fprintf(stderr, "murkholm: no sound device could be opened; the game runs silent\n");
     return;
   }
-  context_ = alcCreateContext(device_, attributes);
+  context_ = alcCreateContext(device_, with_sources(attributes).data());
+  if (!context_) context_ = alcCreateContext(device_, attributes);
   if (!context_ || !alcMakeContextCurrent(context_)) {
     std::fprintf(stderr,
                  "murkholm: the sound device would not start (ALC error %d); the game "
@@ -243,7 +283,8 @@ OpenAlAudio::~OpenAlAudio() {
 
 void OpenAlAudio::play_one_shot(std::string_view path) {
   const Sound& played = sound(path);
-  if (!played.buffer) return;
+  // A one-shot past the limit is skipped, as one that finds no source is.
+  if (!played.buffer || one_shots_.size() >= ONE_SHOTS_AT_ONCE) return;
   const ALuint source = make_source();
   if (!source) return;
   alSourcei(source, AL_BUFFER, static_cast<ALint>(played.buffer));
@@ -269,11 +310,48 @@ std::unique_ptr<Voice> OpenAlAudio::make_voice(SoundChannel channel) {
 
 void OpenAlAudio::collect() {
   for (OpenAlVoice* voice : voices_) voice->refill();
+  drop_ended_one_shots();
+}
+
+void OpenAlAudio::drop_ended_one_shots() {
   std::erase_if(one_shots_, [](ALuint source) {
     if (source_state(source) == AL_PLAYING) return false;
     alDeleteSources(1, &source);
     return true;
   });
+}
+
+void OpenAlAudio::keep_region_sounds(const std::vector<std::string>& sounds) {
+  std::vector<std::string> kept = sounds;
+  for (const std::string& path : region_sounds_) {
+    const bool shared = std::find(sounds.begin(), sounds.end(), path) != sounds.end();
+    if (!shared && !let_go(path)) kept.push_back(path);
+  }
+  region_sounds_ = std::move(kept);
+}
+
+bool OpenAlAudio::let_go(std::string_view path) {
+  const auto found = sounds_.find(path);
+  if (found == sounds_.end() || found->second.buffer == 0) return true;
+  Sound& sound = found->second;
+  // OpenAL deletes no buffer that a source holds, playing or not.
+  drop_ended_one_shots();
+  for (const ALuint source : one_shots_) {
+    ALint buffer = 0;
+    alGetSourcei(source, AL_BUFFER, &buffer);
+    if (static_cast<ALuint>(buffer) == sound.buffer) return false;
+  }
+  for (OpenAlVoice* voice : voices_) {
+    if (!voice->release(sound.buffer)) return false;
+  }
+  alDeleteBuffers(1, &sound.buffer);
+  sound = Sound{0, sound.rate, sound.frames, true};
+  return true;
+}
+
+bool OpenAlAudio::holds_decoded(std::string_view path) const {
+  const auto found = sounds_.find(path);
+  return found != sounds_.end() && found->second.buffer != 0;
 }
 
 const OpenAlAudio::Sound& OpenAlAudio::sound(std::string_view path) {

@@ -1,10 +1,10 @@
 // The game's sound on OpenAL Soft.
 // Implements: Audio and Voice, short Ogg Vorbis sounds decoded whole by libvorbisfile when
 // they first play and cached by asset path, long ones streamed from their files by each
-// voice, any number of one-shots at once (discarded once they end), voices with play-from,
-// seeking to the sample, stop, looping, volume and pitch that changes while the sound plays,
-// the music and effects volumes over them; without a sound device, or for a sound that
-// cannot be loaded, silence.
+// voice, up to 32 one-shots at once (discarded once they end; one more is skipped), voices
+// with play-from, seeking to the sample, stop, looping, volume and pitch that changes while
+// the sound plays, the music and effects volumes over them; without a sound device, or for a
+// sound that cannot be loaded, silence.
 #pragma once
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -32,7 +32,8 @@ class OpenAlAudio final : public Audio {
   // Plays through the default device; without one the game runs silent.
   explicit OpenAlAudio(std::string asset_root);
   // Plays through `device`, which it closes at the end, in a context made with `attributes`
-  // (a zero-ended list, or nullptr). A null device means silence.
+  // (a zero-ended list, or nullptr) and the sources the game needs; a device that refuses
+  // the sources asked for makes them as it would. A null device means silence.
   OpenAlAudio(std::string asset_root, ALCdevice* device, const ALCint* attributes);
   ~OpenAlAudio() override;
   OpenAlAudio(const OpenAlAudio&) = delete;
@@ -41,6 +42,13 @@ class OpenAlAudio final : public Audio {
   void play_one_shot(std::string_view path) override;
   void set_volume(SoundChannel channel, double volume) override;
   void collect() override;
+
+  // The run entered a region whose own short sounds are `sounds`: those decoded for the
+  // region before that this one does not play are let go, to be decoded again should they
+  // play again. One still playing is let go at the next region instead.
+  void keep_region_sounds(const std::vector<std::string>& sounds);
+  // Whether the short sound at `path` is held decoded.
+  bool holds_decoded(std::string_view path) const;
 
   bool silent() const { return context_ == nullptr; }
   std::size_t one_shots_playing() const { return one_shots_.size(); }
@@ -76,6 +84,10 @@ class OpenAlAudio final : public Audio {
   const Sound& keep_whole(std::string_view path, VorbisFile& file, std::string error);
   // A new source, or 0 when silent or when OpenAL has no more.
   ALuint make_source();
+  void drop_ended_one_shots();
+  // Deletes the decoded sound at `path`, keeping what it was checked to be; false, keeping it
+  // all, while it plays.
+  bool let_go(std::string_view path);
 
   std::string asset_root_;
   ALCdevice* device_ = nullptr;
@@ -84,6 +96,7 @@ class OpenAlAudio final : public Audio {
   std::vector<ALuint> one_shots_;
   std::array<float, 2> channel_volumes_{1.0f, 1.0f};
   std::vector<OpenAlVoice*> voices_;  // every open voice, to follow its channel's volume
+  std::vector<std::string> region_sounds_;  // kept for the region the run is in
 };
 
 }  // namespace murk

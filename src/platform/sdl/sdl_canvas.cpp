@@ -429,6 +429,25 @@ DecodedPicture decode_picture(const std::string& asset_root, const std::string& 
   return decoded;
 }
 
+std::vector<DecodedPicture> decode_pictures(const std::string& asset_root,
+                                            const std::vector<std::string>& paths,
+                                            std::size_t most_pixels) {
+  std::vector<DecodedPicture> decoded;
+  std::size_t pixels = 0;
+  for (const std::string& path : paths) {
+    if (pixels >= most_pixels) break;
+    if (std::any_of(decoded.begin(), decoded.end(),
+                    [&path](const DecodedPicture& picture) { return picture.path == path; })) {
+      continue;
+    }
+    decoded.push_back(decode_picture(asset_root, path));
+    if (const SDL_Surface* surface = decoded.back().surface.get()) {
+      pixels += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h);
+    }
+  }
+  return decoded;
+}
+
 const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
   if (const auto found = pictures_.find(path); found != pictures_.end()) return found->second;
   if (still_arriving_ && !unreadable_file(asset_root_ + path).empty() && still_arriving_(path)) {
@@ -442,6 +461,13 @@ void SdlCanvas::adopt(std::vector<DecodedPicture>& decoded) {
     if (pictures_.count(picture.path) == 0) keep(picture);
     picture.surface.reset();
   }
+}
+
+void SdlCanvas::let_go(const std::string& path) {
+  const auto found = pictures_.find(path);
+  if (found == pictures_.end()) return;
+  if (!found->second.placeholder) SDL_DestroyTexture(found->second.texture);
+  pictures_.erase(found);
 }
 
 const SdlCanvas::Picture& SdlCanvas::keep(const DecodedPicture& decoded) {

@@ -1,10 +1,11 @@
 // The scene's canvas on an SDL_Renderer.
-// Implements: pictures (.webp, .png through SDL2_image) cached by asset path, a magenta and
-// black placeholder for a picture that cannot be loaded, nothing for one still arriving, tint and opacity through colour and
-// alpha modulation, nine-slice drawing, filled rectangles, a stack of intersected clips, and
-// text through SDL2_ttf (EB Garamond, regular and bold, each standing in for the other when
-// its file is missing or broken) rendered at the output's pixel scale with alignment, several
-// lines, a soft shadow and a bounded cache of rendered lines.
+// Implements: pictures (.webp, .png through SDL2_image) cached by asset path until let go, a
+// magenta and black placeholder for a picture that cannot be loaded, nothing for one still
+// arriving, tint and opacity through colour and alpha modulation, nine-slice drawing, filled
+// rectangles, a stack of intersected clips, and text through SDL2_ttf (EB Garamond, regular
+// and bold, each standing in for the other when its file is missing or broken) rendered at the
+// output's pixel scale with alignment, several lines, a soft shadow and a bounded cache of
+// rendered lines.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -51,6 +52,11 @@ struct DecodedPicture {
 // Decodes the picture at `path` under `asset_root` (which ends in a '/'). It needs no
 // renderer, so that it can run on another thread while the window opens.
 DecodedPicture decode_picture(const std::string& asset_root, const std::string& path);
+// Decodes each of `paths` once, in their order, until the pictures decoded hold
+// `most_pixels` or more: decoded pictures wait whole in memory for the window's thread.
+std::vector<DecodedPicture> decode_pictures(const std::string& asset_root,
+                                            const std::vector<std::string>& paths,
+                                            std::size_t most_pixels);
 
 class SdlCanvas final : public Canvas {
  public:
@@ -87,6 +93,10 @@ class SdlCanvas final : public Canvas {
 
   // Keeps the pictures decoded beforehand that are not loaded yet, as their textures.
   void adopt(std::vector<DecodedPicture>& decoded);
+  // Whether the picture at `path` is kept (a texture, or the placeholder of a broken file).
+  bool holds(const std::string& path) const { return pictures_.count(path) != 0; }
+  // Forgets the picture at `path`; it is loaded again should it be drawn again.
+  void let_go(const std::string& path);
 
   // Forgets every texture (after the renderer lost them with its device); pictures and text
   // are made again as they are drawn.

@@ -339,6 +339,68 @@ TEST_F(AudioTest, OneShotsOverlapAndAreDiscardedOnceTheyEnd) {
   EXPECT_EQ(audio.one_shots_playing(), 0u);
 }
 
+// The device makes the sources asked for; a flood of one-shots past the limit is skipped
+// quietly and leaves sources for the voices a screen opens after it.
+TEST_F(AudioTest, AFloodOfOneShotsLeavesSourcesForTheVoices) {
+  write_tone(root_ / "assets/audio/hit.ogg", 0.5);
+  write_tone(root_ / "assets/audio/loop.ogg", 0.5);
+  OpenAlAudio& audio = loopback_audio();
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 100; ++i) audio.play_one_shot("assets/audio/hit.ogg");
+  EXPECT_EQ(audio.one_shots_playing(), 32u);
+  std::vector<std::unique_ptr<Voice>> voices;
+  for (int i = 0; i < 16; ++i) {
+    voices.push_back(audio.open_voice());
+    voices.back()->load("assets/audio/loop.ogg");
+    voices.back()->play(0.0);
+    EXPECT_TRUE(voices.back()->playing()) << "voice " << i;
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  render(0.6);
+  audio.collect();
+  EXPECT_EQ(audio.one_shots_playing(), 0u);
+  audio.play_one_shot("assets/audio/hit.ogg");
+  EXPECT_EQ(audio.one_shots_playing(), 1u) << "the limit counts those playing";
+}
+
+// A region's sounds are let go at the next region unless it shares them; one still playing
+// is let go at the region after; one let go plays again as it did.
+TEST_F(AudioTest, TheNextRegionLetsGoOfTheSoundsOnlyTheLastPlayed) {
+  for (const char* name : {"bite", "howl", "roar"}) {
+    write_tone(root_ / (std::string("assets/audio/") + name + ".ogg"), 0.2);
+  }
+  const std::string bite = "assets/audio/bite.ogg";
+  const std::string howl = "assets/audio/howl.ogg";
+  const std::string roar = "assets/audio/roar.ogg";
+  OpenAlAudio& audio = loopback_audio();
+  const auto voice = audio.open_voice();
+  voice->load(howl);
+  voice->play(0.0);
+  audio.keep_region_sounds({bite, howl});
+  audio.play_one_shot(bite);
+  render(0.3);
+  audio.keep_region_sounds({howl, roar});
+  EXPECT_FALSE(audio.holds_decoded(bite));
+  EXPECT_TRUE(audio.holds_decoded(howl)) << "shared with the next region";
+  audio.play_one_shot(roar);
+  voice->play(0.0);
+  audio.keep_region_sounds({bite});
+  EXPECT_TRUE(audio.holds_decoded(roar)) << "still playing";
+  EXPECT_TRUE(audio.holds_decoded(howl)) << "still playing on its voice";
+  render(0.3);
+  audio.keep_region_sounds({bite});
+  EXPECT_FALSE(audio.holds_decoded(roar));
+  EXPECT_FALSE(audio.holds_decoded(howl));
+  voice->play(0.1);
+  audio.play_one_shot(roar);
+  EXPECT_TRUE(voice->playing());
+  EXPECT_NEAR(voice->position(), 0.1, 1.0 / RATE);
+  EXPECT_EQ(audio.one_shots_playing(), 1u);
+  render(0.05);
+  EXPECT_GT(loudness(), SILENCE);
+  EXPECT_TRUE(audio.holds_decoded(roar) && audio.holds_decoded(howl));
+}
+
 TEST_F(AudioTest, EachChannelsVolumeScalesItsSoundsAndThoseAlreadyPlaying) {
   write_tone(root_ / "assets/audio/music.ogg", 3.0);
   write_tone(root_ / "assets/audio/hit.ogg", 3.0);
