@@ -27,10 +27,12 @@ constexpr double STREAMED_LONGER_THAN_SECONDS = 10.0;
 // The sources the game asks the device for. The screen opens eight voices at most (the music,
 // the loops of five room props and of the offers' shimmer, the rising progress sound), all
 // mono but the music; a whirlwind of five blows at 4x with a hit, a critical and a death in
-// it starts about twenty one-shots within the two seconds the longest of them lasts. One-shots
-// take at most ONE_SHOTS_AT_ONCE sources, so that every voice the screen opens still finds one.
-constexpr int ONE_SHOTS_AT_ONCE = 32;
-constexpr ALCint MONO_SOURCES = ONE_SHOTS_AT_ONCE + 8;
+// it starts about twenty one-shots within the two seconds the longest of them lasts. A device
+// may grant more than asked (OpenAL Soft 1.19 makes at least 256, the browser's any number);
+// one-shots leave SCREEN_VOICES of the mono sources it grants, so that every voice the screen
+// opens still finds one.
+constexpr ALCint SCREEN_VOICES = 8;
+constexpr ALCint MONO_SOURCES = 32 + SCREEN_VOICES;
 constexpr ALCint STEREO_SOURCES = 8;
 // No effect slots are used, and each auxiliary send makes every mixing voice bigger (OpenAL
 // Soft 1.19 makes 256 of them with the context whatever the sources asked for). A device that
@@ -264,7 +266,12 @@ OpenAlAudio::OpenAlAudio(std::string asset_root, ALCdevice* device, const ALCint
                  alcGetError(device_));
     if (context_) alcDestroyContext(context_);
     context_ = nullptr;
+    return;
   }
+  ALCint granted = 0;
+  alcGetIntegerv(device_, ALC_MONO_SOURCES, 1, &granted);
+  if (granted <= 0) granted = MONO_SOURCES;  // a device that does not say
+  most_one_shots_ = static_cast<std::size_t>(std::max(granted - SCREEN_VOICES, 0));
 }
 
 OpenAlAudio::~OpenAlAudio() {
@@ -284,7 +291,7 @@ OpenAlAudio::~OpenAlAudio() {
 void OpenAlAudio::play_one_shot(std::string_view path) {
   const Sound& played = sound(path);
   // A one-shot past the limit is skipped, as one that finds no source is.
-  if (!played.buffer || one_shots_.size() >= ONE_SHOTS_AT_ONCE) return;
+  if (!played.buffer || one_shots_.size() >= most_one_shots_) return;
   const ALuint source = make_source();
   if (!source) return;
   alSourcei(source, AL_BUFFER, static_cast<ALint>(played.buffer));

@@ -94,6 +94,7 @@ class OpenAlAudio final : public Audio {
   ALCcontext* context_ = nullptr;
   std::unordered_map<std::string, Sound, PathHash, std::equal_to<>> sounds_;
   std::vector<ALuint> one_shots_;
+  std::size_t most_one_shots_ = 0;  // playing at once
   std::array<float, 2> channel_volumes_{1.0f, 1.0f};
   std::vector<OpenAlVoice*> voices_;  // every open voice, to follow its channel's volume
   std::vector<std::string> region_sounds_;  // kept for the region the run is in

@@ -339,17 +339,22 @@ TEST_F(AudioTest, OneShotsOverlapAndAreDiscardedOnceTheyEnd) {
   EXPECT_EQ(audio.one_shots_playing(), 0u);
 }
 
-// The device makes the sources asked for; a flood of one-shots past the limit is skipped
-// quietly and leaves sources for the voices a screen opens after it.
+// A flood of one-shots past the device's sources is skipped quietly and leaves sources for
+// the voices a screen opens after it: eight mono ones, and the stereo ones.
 TEST_F(AudioTest, AFloodOfOneShotsLeavesSourcesForTheVoices) {
   write_tone(root_ / "assets/audio/hit.ogg", 0.5);
   write_tone(root_ / "assets/audio/loop.ogg", 0.5);
   OpenAlAudio& audio = loopback_audio();
+  ALCint mono = 0;
+  ALCint stereo = 0;
+  alcGetIntegerv(device_, ALC_MONO_SOURCES, 1, &mono);
+  alcGetIntegerv(device_, ALC_STEREO_SOURCES, 1, &stereo);
+  ASSERT_GT(mono, 8);
   testing::internal::CaptureStderr();
-  for (int i = 0; i < 100; ++i) audio.play_one_shot("assets/audio/hit.ogg");
-  EXPECT_EQ(audio.one_shots_playing(), 32u);
+  for (int i = 0; i < mono + stereo + 10; ++i) audio.play_one_shot("assets/audio/hit.ogg");
+  EXPECT_EQ(audio.one_shots_playing(), static_cast<std::size_t>(mono - 8));
   std::vector<std::unique_ptr<Voice>> voices;
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < 8 + stereo; ++i) {
     voices.push_back(audio.open_voice());
     voices.back()->load("assets/audio/loop.ogg");
     voices.back()->play(0.0);
