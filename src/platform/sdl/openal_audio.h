@@ -1,10 +1,11 @@
 // The game's sound on OpenAL Soft.
 // Implements: Audio and Voice, short Ogg Vorbis sounds decoded whole by libvorbisfile when
 // they first play and cached by asset path, long ones streamed from their files by each
-// voice, up to 32 one-shots at once (discarded once they end; one more is skipped), voices
-// with play-from, seeking to the sample, stop, looping, volume and pitch that changes while
-// the sound plays, the music and effects volumes over them; without a sound device, or for a
-// sound that cannot be loaded, silence.
+// voice, one-shots at once up to the sources the device grants less the voices' share
+// (discarded once they end; one more is skipped), voices with play-from, seeking to the
+// sample, stop, looping, volume and pitch that changes while the sound plays, the music and
+// effects volumes over them; without a sound device, or for a sound that cannot be loaded,
+// silence.
 #pragma once
 #include <AL/al.h>
 #include <AL/alc.h>
