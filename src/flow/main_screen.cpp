@@ -333,10 +333,7 @@ Task Main::descend_flow() {
   show_room_choice();
 }
 
-void Main::tell_region_assets(bool load_ahead) const {
-  const RegionAssets& told = services_.host.region_assets();
-  if (!told.listened()) return;
-  const int region = Global.current_region;
+RegionAssets::Region Main::assets_of_region(int region) {
   RegionAssets::Region assets{{std::string(RoomTable::background_image[region])}, {}};
   const auto add_sound = [&assets](std::string_view name) {
     std::string path = joined_text({SOUND_FOLDER, name});
@@ -350,7 +347,12 @@ void Main::tell_region_assets(bool load_ahead) const {
     add_sound(EnemyTable::attack_audio[kind]);
     add_sound(EnemyTable::death_audio[kind]);
   }
-  told.enter(assets, load_ahead);
+  return assets;
+}
+
+void Main::tell_region_assets(bool load_ahead) const {
+  const RegionAssets& told = services_.host.region_assets();
+  if (told.listened()) told.enter(assets_of_region(Global.current_region), load_ahead);
 }
 
 void Main::show_final_victory() {

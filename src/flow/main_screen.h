@@ -65,6 +65,9 @@ class Main final : public Screen {
   void continue_after_anvil();
   // Writes the new-run values and has the main screen rebuilt once the current press ends.
   void start_over();
+  // The pictures and sounds that only `region` (1 to 5) draws and plays: its background, and
+  // each enemy it can offer with its blow and its death.
+  static RegionAssets::Region assets_of_region(int region);
 
   // The banner in the `Alert` label; the caller sets the text first.
   Task animate_label(int direction);

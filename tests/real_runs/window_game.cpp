@@ -65,10 +65,7 @@ void WindowGame::restart(std::uint64_t seed) {
   });
 #ifndef __EMSCRIPTEN__
   host_->settings().connect_window([this](bool on) { window_.set_fullscreen(on); });
-  host_->region_assets().listen([this](const RegionAssets::Region& entered, bool ahead) {
-    region_.enter(entered.pictures, ahead);
-    sound_.keep_region_sounds(entered.sounds);
-  });
+  follow_regions(*host_, region_, sound_);
 #endif
   loop_ = std::make_unique<FrameLoop>(window_, canvas_, *host_, meter_, in_parts_);
   time_ = 0.0;
@@ -82,12 +79,8 @@ std::string WindowGame::picture_of_a_region_left() const {
     return canvas_.holds(path) && std::find(told.begin(), told.end(), path) == told.end();
   };
   for (int region = GlobalState::CELLAR; region <= GlobalState::ENDLESS_SEA; ++region) {
-    const std::string background(RoomTable::background_image[region]);
-    if (held_and_left(background)) return background;
-    for (const int kind : EnemyTable::met_in_region(region)) {
-      for (const std::string& picture : {EnemyTable::image(kind), EnemyTable::button_image(kind)}) {
-        if (held_and_left(picture)) return picture;
-      }
+    for (const std::string& picture : Main::assets_of_region(region).pictures) {
+      if (held_and_left(picture)) return picture;
     }
   }
   return {};

@@ -113,11 +113,7 @@ int run_desktop(const ScreenHost::Builder& build, const DesktopOptions& options)
   ScreenHost& host = *game->host;
   host.settings().connect_window([&window](bool on) { window.set_fullscreen(on); });
   RegionLoader region(canvas, root);
-  OpenAlAudio& audio = *game->audio;
-  host.region_assets().listen([&region, &audio](const RegionAssets::Region& entered, bool ahead) {
-    region.enter(entered.pictures, ahead);
-    audio.keep_region_sounds(entered.sounds);
-  });
+  follow_regions(host, region, *game->audio);
   FrameLoop loop(window, canvas, host, meter, in_parts, options.fixed_step, options.before_frame);
   for (int tick = 0; options.frame_limit == 0 || tick < options.frame_limit; ++tick) {
     if (!loop.tick() || !loop.wait_for_next_tick()) break;

@@ -58,4 +58,12 @@ void RegionLoader::decode_missing() {
                          std::numeric_limits<std::size_t>::max());
 }
 
+void follow_regions(ScreenHost& host, RegionLoader& pictures, OpenAlAudio& sounds) {
+  host.region_assets().listen(
+      [&pictures, &sounds](const RegionAssets::Region& entered, bool load_ahead) {
+        pictures.enter(entered.pictures, load_ahead);
+        sounds.keep_region_sounds(entered.sounds);
+      });
+}
+
 }  // namespace murk

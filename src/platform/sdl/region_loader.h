@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen_host.h"
+#include "platform/sdl/openal_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 
 namespace murk {
@@ -39,5 +41,10 @@ class RegionLoader {
   std::vector<DecodedPicture> decoded_;  // waiting to be made textures, the last first
   bool entered_while_decoding_ = false;
 };
+
+// Has the game of `host` tell `pictures` and `sounds` each region the run enters, so that
+// they keep one region's own at a time; all three must outlive the listening, which
+// `host.region_assets().listen({})` ends.
+void follow_regions(ScreenHost& host, RegionLoader& pictures, OpenAlAudio& sounds);
 
 }  // namespace murk
