@@ -7,6 +7,8 @@
 namespace murk {
 
 namespace {
+// The two enemies of the first region's ordinary levels, drawn alike.
+constexpr std::array<int, 2> CELLAR_ENEMIES{EnemyTable::GIANT_RAT, EnemyTable::SKELETON};
 // The four enemies of the ordinary levels of each region from the second on, from the rarest
 // (one draw in ten) to the most common (four in ten).
 constexpr std::array<std::array<int, 4>, 6> REGION_ENEMIES{{
@@ -22,11 +24,10 @@ constexpr std::array<std::array<int, 4>, 6> REGION_ENEMIES{{
 
 std::vector<int> EnemyTable::met_in_region(int region) {
   assert(region >= GlobalState::CELLAR && region <= GlobalState::ENDLESS_SEA && "regions run from 1 to 5");
-  // The first region's ordinary levels draw from its first two enemies alone.
-  std::vector<int> kinds = region == GlobalState::CELLAR
-                               ? std::vector<int>{GIANT_RAT, SKELETON}
-                               : std::vector<int>(REGION_ENEMIES[region].begin(),
-                                                  REGION_ENEMIES[region].end());
+  std::vector<int> kinds =
+      region == GlobalState::CELLAR
+          ? std::vector<int>(CELLAR_ENEMIES.begin(), CELLAR_ENEMIES.end())
+          : std::vector<int>(REGION_ENEMIES[region].begin(), REGION_ENEMIES[region].end());
   kinds.push_back(region_boss[region]);
   return kinds;
 }
@@ -39,7 +40,7 @@ int EnemyTable::get_type(Random& random) {
   if (level <= 2) return GIANT_RAT;
   if (level == 3) return SKELETON;
   if (level < GlobalState::LEVELS_PER_REGION) {
-    return random.randi_range(0, 1) == 0 ? GIANT_RAT : SKELETON;
+    return CELLAR_ENEMIES[static_cast<std::size_t>(random.randi_range(0, 1))];
   }
   const int region = (level - 1) / GlobalState::LEVELS_PER_REGION + 1;
   if (is_boss_level(level)) return region_boss[region];
