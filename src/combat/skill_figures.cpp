@@ -23,7 +23,6 @@ constexpr double VALUE_X = 150;
 constexpr double VALUE_W = 124;
 constexpr double ABOVE_BUTTON = 10;
 constexpr double SCREEN_MARGIN = 8;
-constexpr Vec2 SCREEN{1920, 1080};
 }  // namespace layout
 
 namespace {
@@ -70,7 +69,7 @@ void SkillFigures::show_for(const Button& button, int skill, const BlowFigures& 
 
   const Rect over = button.global_transform().apply(Rect{0, 0, button.size.x, button.size.y});
   const double x = over.x + (over.w - size.x) / 2;
-  position = {std::clamp(x, layout::SCREEN_MARGIN, layout::SCREEN.x - size.x - layout::SCREEN_MARGIN),
+  position = {std::clamp(x, layout::SCREEN_MARGIN, LOGICAL_SCREEN.x - size.x - layout::SCREEN_MARGIN),
               std::max(layout::SCREEN_MARGIN, over.y - size.y - layout::ABOVE_BUTTON)};
   if (!shown) show();
 }

@@ -32,7 +32,6 @@ constexpr double EFFECT_BOTTOM = 34;
 constexpr std::size_t EFFECT_LETTERS = 30;
 constexpr double BESIDE_CARD = 12;
 constexpr double SCREEN_MARGIN = 8;
-constexpr Vec2 SCREEN{1920, 1080};
 }  // namespace layout
 
 namespace {
@@ -189,11 +188,11 @@ void OfferFigures::place_beside(const Button& card) {
   // On the card's right where there is room, else on its left, level with its top.
   const Rect over = card.global_transform().apply(Rect{0, 0, card.size.x, card.size.y});
   const double right = over.x + over.w + layout::BESIDE_CARD;
-  const bool fits_right = right + size.x <= layout::SCREEN.x - layout::SCREEN_MARGIN;
+  const bool fits_right = right + size.x <= LOGICAL_SCREEN.x - layout::SCREEN_MARGIN;
   const double x = fits_right ? right : over.x - layout::BESIDE_CARD - size.x;
   position = {std::max(layout::SCREEN_MARGIN, x),
               std::clamp(over.y, layout::SCREEN_MARGIN,
-                         layout::SCREEN.y - size.y - layout::SCREEN_MARGIN)};
+                         LOGICAL_SCREEN.y - size.y - layout::SCREEN_MARGIN)};
 }
 
 }  // namespace murk
